@@ -40,8 +40,13 @@ constexpr int kFirstCollectionCell = 17;
 constexpr int kFirstCollectionSlot = static_cast<int>(ResourceType::Res_coll_anchor);
 constexpr int kCollectionItems = 14;
 
+struct CellReader {
+    const std::vector<std::string_view>& cells;
+    int operator()(int i) const { return ConfigParser::getInt(cells[static_cast<size_t>(i)], 0); }
+};
+
 void FillCostRow(const std::vector<std::string_view>& cells, ODActionResources& row) {
-    auto cell = [&cells](int i) { return ConfigParser::getInt(cells[static_cast<size_t>(i)], 0); };
+    const CellReader cell{cells};
     ResourcesAmount& a = row.amounts;
     a.Sethumorist(cell(1));
     a.Setworker(cell(2));
@@ -57,7 +62,7 @@ void FillCostRow(const std::vector<std::string_view>& cells, ODActionResources& 
 }
 
 void FillRewardRow(const std::vector<std::string_view>& cells, ODActionResources& row) {
-    auto cell = [&cells](int i) { return ConfigParser::getInt(cells[static_cast<size_t>(i)], 0); };
+    const CellReader cell{cells};
     ResourcesAmount& a = row.amounts;
     a.Setfood(cell(11));
     a.Setwood(cell(12));
