@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Prefs.h"
+#include "engine/ReadRequest.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+TEST(Files, AtomicWriteKeepsThePreviousFileAsBackup) {
+    testsupport::TempDir dir;
+    const auto file = dir / "player.dat";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "one"));
+    EXPECT_FALSE(engine::Files::Exists(engine::Files::BackupPath(file)));
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "two"));
+    EXPECT_EQ(engine::Files::ReadAll(file), "two");
+    EXPECT_EQ(engine::Files::ReadAll(engine::Files::BackupPath(file)), "one");
+    EXPECT_FALSE(engine::Files::Exists(dir / "player.dat.tmp"));
+}
+
+TEST(Files, FailedWriteLeavesTheFileAlone) {
+    testsupport::TempDir dir;
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Files::WriteAtomic(dir / "missing-folder" / "x.dat", "data"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Cannot write"), 1);
+}
+
+TEST(Files, MoveAsideNeverOverwrites) {
+    testsupport::TempDir dir;
+    const auto file = dir / "player.dat";
+    WriteFile(file, "first");
+    auto a = engine::Files::MoveAside(file);
+    WriteFile(file, "second");
+    auto b = engine::Files::MoveAside(file);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(*a, *b);
+    EXPECT_FALSE(engine::Files::Exists(file));
+    EXPECT_EQ(engine::Files::ReadAll(*a), "first");
+    EXPECT_EQ(engine::Files::ReadAll(*b), "second");
+    EXPECT_FALSE(engine::Files::MoveAside(dir / "nothing-here"));
+}
+
+TEST(Files, ReadRequestDeliversTheBytes) {
+    testsupport::TempDir dir;
+    WriteFile(dir / "a.txt", "hello");
+    auto ok = engine::ReadRequest::Start(dir / "a.txt");
+    auto bad = engine::ReadRequest::Start(dir / "b.txt");
+    while (!ok->IsDone() || !bad->IsDone()) {
+    }
+    EXPECT_TRUE(ok->Succeeded());
+    EXPECT_EQ(ok->Text(), "hello");
+    EXPECT_FALSE(bad->Succeeded());
+    EXPECT_NE(bad->Error().find("b.txt"), std::string::npos);
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::SetSaveFolder(dir.path());
+        engine::Prefs::Reload();
+    }
+    void TearDown() override {
+        engine::Paths::ResetOverrides();
+        engine::Prefs::Reload();
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(PrefsTest, ValuesSurviveAReloadWithTheirTypes) {
+    engine::Prefs::SetInt("PrivacyAcceptedKey", 1);
+    engine::Prefs::SetFloat("volume", 0.25f);
+    engine::Prefs::SetString("saved locale", "tab\there\nand newline \\ backslash");
+    engine::Prefs::Reload();
+    EXPECT_TRUE(engine::Prefs::HasKey("PrivacyAcceptedKey"));
+    EXPECT_EQ(engine::Prefs::GetInt("PrivacyAcceptedKey"), 1);
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(engine::Prefs::GetString("saved locale"), "tab\there\nand newline \\ backslash");
+    // Asking with the wrong type gives the default, as the engine's store does.
+    EXPECT_EQ(engine::Prefs::GetInt("saved locale", 7), 7);
+    engine::Prefs::DeleteKey("volume");
+    engine::Prefs::Reload();
+    EXPECT_FALSE(engine::Prefs::HasKey("volume"));
+}
+
+TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    WriteFile(dir / "prefs.txt", "garbage without tabs\n");
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Prefs::HasKey("x"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "damaged"), 1);
+    engine::Prefs::SetInt("x", 3);
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        if (e.path().filename().string().rfind("prefs.txt.damaged-", 0) == 0) ++aside;
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST(Paths, OverridesComeFirst) {
+    testsupport::TempDir dir;
+    engine::Paths::SetSaveFolder(dir / "save");
+    engine::Paths::SetDataFolder(dir / "data");
+    EXPECT_EQ(engine::Paths::SaveFolder(), dir / "save");
+    EXPECT_TRUE(fs::is_directory(dir / "save"));  // created on demand
+    EXPECT_EQ(engine::Paths::DataFolder(), dir / "data");
+    engine::Paths::ResetOverrides();
+    ::setenv("GAME_SAVE_DIR", (dir / "env").c_str(), 1);
+    EXPECT_EQ(engine::Paths::SaveFolder(), dir / "env");
+    ::unsetenv("GAME_SAVE_DIR");
+}
+
+TEST(Application, SystemLanguageFromLocaleNames) {
+    using engine::SystemLanguage;
+    struct Case {
+        const char* locale;
+        SystemLanguage expected;
+    } cases[] = {
+        {"ru_RU.UTF-8", SystemLanguage::Russian}, {"de", SystemLanguage::German},
+        {"cs_CZ", SystemLanguage::Czech},         {"pl_PL.utf8", SystemLanguage::Polish},
+        {"fr_CA", SystemLanguage::French},        {"en_GB.UTF-8", SystemLanguage::English},
+        {"C", SystemLanguage::Unknown},           {"", SystemLanguage::Unknown},
+        {"zh_TW", SystemLanguage::ChineseTraditional},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::Application::LanguageFromLocale(c.locale), c.expected) << c.locale;
+    }
+    ::setenv("GAME_LANGUAGE", "nl_NL", 1);
+    EXPECT_EQ(engine::Application::systemLanguage(), SystemLanguage::Dutch);
+    ::unsetenv("GAME_LANGUAGE");
+    EXPECT_EQ(static_cast<int>(SystemLanguage::Russian), 30);
+}
+
+}  // namespace
