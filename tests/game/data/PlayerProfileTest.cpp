@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "formats/NrbfTestBytes.h"
 #include "game/data/PlayerProfile.h"
+#include "game/data/PlayerSaveFolder.h"
 #include "game/data/PlayerTestData.h"
 
 namespace {

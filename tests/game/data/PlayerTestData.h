@@ -1,14 +1,10 @@
-// Shared by the player-state tests and the save benchmark: a temporary save folder, and a save in
-// which every field holds a value of its own.
+// Shared by the player-state tests and the save benchmark: a save in which every field holds a
+// value of its own.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/Paths.h"
 #include "game/data/GameData.h"
-#include "support/TempDir.h"
 
 namespace player_test {
 
@@ -63,14 +59,5 @@ inline game::GameData FullGameData(int profiles) {
     d.selectedId = profiles > 1 ? "Player 2" : "";
     return d;
 }
-
-// Points the save folder at a fresh temporary folder for the test's duration.
-class SaveFolderTest : public ::testing::Test {
-protected:
-    SaveFolderTest() { engine::Paths::SetSaveFolder(dir.path()); }
-    ~SaveFolderTest() override { engine::Paths::ResetOverrides(); }
-
-    testsupport::TempDir dir;
-};
 
 }  // namespace player_test
