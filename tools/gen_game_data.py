@@ -720,4 +720,25 @@ write("ResourceAccessors.inc", HEADER +
       "// The named slot accessors of ResourcesAmount, one getter and one setter per slot.\n" +
       "\n".join(acc) + "\n")
 
+# The start condition of a level record, in file order.
+start = [("int", n) for n in ["food", "wood", "stone", "gem", "house01", "mill01", "sawmill01",
+                               "quarry01", "mine01", "barracks01", "magichouse01",
+                               "humoristhouse01", "workshophouse01", "healerhouse",
+                               "crashbuildenabled"]]
+start += [("float", "crash_minTime"), ("float", "crash_maxTime"), ("int", "diseaseEnabled"),
+          ("float", "disease_minTime"), ("float", "disease_maxTime"), ("int", "artefactEnabled"),
+          ("float", "startArtefact_Time"), ("float", "showArtefact_Time")]
+start += [("int", "resource%d_%s" % (i, w)) for w in ["level", "value"] for i in range(1, 5)]
+start += [("int", "coll_" + c) for c in COLLECTION]
+start += [("std::vector<int>", "availableBoosts")]
+start += [("int", inv(k)) for k in range(1, 76)]
+assert len(start) == 121
+write("LDStartConditionFields.inc", HEADER +
+      "// The members of LDStartCondition in file order; inside the struct.\n" +
+      "\n".join("%s %s{};" % (t, n) for t, n in start) + "\n")
+write("LDStartConditionJson.inc", HEADER +
+      "// The JSON keys of LDStartCondition; the body of its Fields().\n" +
+      "return std::make_tuple(\n" +
+      ",\n".join('    Field("%s", &LDStartCondition::%s)' % (n, n) for _, n in start) + ");\n")
+
 print("wrote", OUT)
