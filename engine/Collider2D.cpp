@@ -17,7 +17,8 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
 }
 
 bool BoxCollider2D::ContainsLocal(Vector2 p) const {
-    return std::fabs(p.x) <= std::fabs(size_.x) * 0.5f && std::fabs(p.y) <= std::fabs(size_.y) * 0.5f;
+    return std::fabs(p.x) <= std::fabs(size_.x) * 0.5f &&
+           std::fabs(p.y) <= std::fabs(size_.y) * 0.5f;
 }
 
 bool CircleCollider2D::ContainsLocal(Vector2 p) const {

@@ -15,22 +15,22 @@ enum class DrawKind { Sprite, Text, Line, Rect };
 struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
     // Filled by the renderer, in world space:
-    std::string texture;      // texture, or the sprite collection of a sprite
-    std::string sprite;       // sprite name in the collection; -1 ids draw as placeholders
-    std::string text;         // Text items
-    float fontSize = 0.0f;    // Text items, world units
-    Vector3 position;         // centre of the item; z orders it (far = larger z)
-    Vector2 size;             // world units
-    Vector3 lineEnd;          // Line items run from position to lineEnd
-    float lineWidth = 1.0f;   // Line items, pixels
-    float rotation = 0.0f;    // degrees, counter-clockwise about the centre
+    std::string texture;     // texture, or the sprite collection of a sprite
+    std::string sprite;      // sprite name in the collection; -1 ids draw as placeholders
+    std::string text;        // Text items
+    float fontSize = 0.0f;   // Text items, world units
+    Vector3 position;        // centre of the item; z orders it (far = larger z)
+    Vector2 size;            // world units
+    Vector3 lineEnd;         // Line items run from position to lineEnd
+    float lineWidth = 1.0f;  // Line items, pixels
+    float rotation = 0.0f;   // degrees, counter-clockwise about the centre
     bool flipX = false;
     bool flipY = false;
     Color color;
 
     // Filled by the engine:
-    int camera = -1;          // index into DrawList::cameras
-    Rect screenRect;          // pixels, origin at the lower left of the camera's target
+    int camera = -1;  // index into DrawList::cameras
+    Rect screenRect;  // pixels, origin at the lower left of the camera's target
     Vector2 screenLineStart;
     Vector2 screenLineEnd;
     float screenFontSize = 0.0f;

@@ -17,7 +17,8 @@ std::uint64_t g_runId = 0;
 }  // namespace
 
 Engine::Engine(Backend& backend)
-    : backend_(backend), world_(std::make_unique<detail::World>(*this, backend)),
+    : backend_(backend),
+      world_(std::make_unique<detail::World>(*this, backend)),
       previous_(g_current) {
     ++g_runId;
     g_current = this;
@@ -29,8 +30,12 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Engine* Engine::Current() { return g_current; }
-std::uint64_t Engine::RunId() { return g_runId; }
+Engine* Engine::Current() {
+    return g_current;
+}
+std::uint64_t Engine::RunId() {
+    return g_runId;
+}
 
 void Engine::Frame() {
     if (g_current != this) {
@@ -42,7 +47,9 @@ void Engine::Frame() {
 
 namespace detail {
 
-World* TryWorld() { return g_current ? &g_current->world() : nullptr; }
+World* TryWorld() {
+    return g_current ? &g_current->world() : nullptr;
+}
 
 World* RequireWorld(const char* what) {
     if (g_current) return &g_current->world();
@@ -210,7 +217,9 @@ void World::Shutdown() {
 // ---- Time ----
 
 namespace {
-const detail::World* TimeWorld() { return detail::TryWorld(); }
+const detail::World* TimeWorld() {
+    return detail::TryWorld();
+}
 }  // namespace
 
 float Time::deltaTime() {
@@ -221,8 +230,12 @@ float Time::time() {
     auto* w = TimeWorld();
     return w ? static_cast<float>(w->time) : 0.0f;
 }
-float Time::unscaledDeltaTime() { return deltaTime(); }
-float Time::unscaledTime() { return time(); }
+float Time::unscaledDeltaTime() {
+    return deltaTime();
+}
+float Time::unscaledTime() {
+    return time();
+}
 float Time::realtimeSinceStartup() {
     auto* w = TimeWorld();
     return w ? static_cast<float>(w->RealNow()) : 0.0f;

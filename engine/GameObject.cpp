@@ -60,7 +60,9 @@ bool GameObject::Attach(std::shared_ptr<Component> component) {
     return true;
 }
 
-GameObject* GameObject::ParentObject() const { return transform_->parent_.lock().get(); }
+GameObject* GameObject::ParentObject() const {
+    return transform_->parent_.lock().get();
+}
 
 const std::vector<std::shared_ptr<GameObject>>& GameObject::ChildObjects() const {
     return transform_->children_;
@@ -68,7 +70,9 @@ const std::vector<std::shared_ptr<GameObject>>& GameObject::ChildObjects() const
 
 // ---- Component ----
 
-GameObject* Component::gameObject() const { return owner_.lock().get(); }
+GameObject* Component::gameObject() const {
+    return owner_.lock().get();
+}
 
 Transform* Component::transform() const {
     GameObject* go = gameObject();
@@ -281,7 +285,8 @@ void World::UpdateHierarchyState(GameObject& root) {
 
 void World::SetActiveFlags(GameObject& go, bool parentActive) {
     go.activeInHierarchy_ = parentActive && go.activeSelf_;
-    for (const auto& child : go.transform_->children_) SetActiveFlags(*child, go.activeInHierarchy_);
+    for (const auto& child : go.transform_->children_)
+        SetActiveFlags(*child, go.activeInHierarchy_);
 }
 
 void World::CollectNotDying(GameObject& go, std::vector<std::shared_ptr<GameObject>>& out) {
@@ -332,8 +337,9 @@ void World::Reparent(GameObject& go, GameObject* parent) {
 
 void World::KeepAcrossLoads(GameObject& go) {
     if (go.scene_ == &kept) return;
+    auto self = SharedOf(go);
     Detach(go);
-    kept.roots.push_back(SharedOf(go));
+    kept.roots.push_back(std::move(self));
     SetSceneOfTree(go, &kept);
 }
 
@@ -351,6 +357,22 @@ void World::DestroyNow(Object& target) {
     }
 }
 
+// Routines stop before each hook, so none resumes on a dying behaviour.
+void World::RunDisableHook(Behaviour& b) {
+    if (b.routineCount_ > 0) StopAllRoutines(b);
+    if (b.live_) {
+        b.live_ = false;
+        b.OnDisable();
+    }
+}
+
+void World::RunDestroyHook(Behaviour& b) {
+    if (b.routineCount_ > 0) StopAllRoutines(b);
+    if (b.awake_) {
+        b.awake_ = false;
+        b.OnDestroy();
+    }
+}
 
 void World::DestroyObjectNow(GameObject& root) {
     if (root.IsDestroyed() || root.destroying_) return;
@@ -363,22 +385,10 @@ void World::DestroyObjectNow(GameObject& root) {
         if (fresh.empty()) break;
         for (const auto& go : fresh) go->destroying_ = true;
         for (const auto& go : fresh) {
-            for (Behaviour* b : go->GetComponents<Behaviour>()) {
-                if (b->routineCount_ > 0) StopAllRoutines(*b);
-                if (b->live_) {
-                    b->live_ = false;
-                    b->OnDisable();
-                }
-            }
+            for (Behaviour* b : go->GetComponents<Behaviour>()) RunDisableHook(*b);
         }
         for (const auto& go : fresh) {
-            for (Behaviour* b : go->GetComponents<Behaviour>()) {
-                if (b->routineCount_ > 0) StopAllRoutines(*b);
-                if (b->awake_) {
-                    b->awake_ = false;
-                    b->OnDestroy();
-                }
-            }
+            for (Behaviour* b : go->GetComponents<Behaviour>()) RunDestroyHook(*b);
         }
         tree.insert(tree.end(), fresh.begin(), fresh.end());
     }
@@ -398,22 +408,15 @@ void World::DestroyObjectNow(GameObject& root) {
 void World::DestroyComponentNow(Component& c) {
     if (c.IsDestroyed()) return;
     if (dynamic_cast<Transform*>(&c)) {
-        Log::Error("A transform cannot be destroyed on its own; destroy its object \"" +
-                   c.name() + "\"");
+        Log::Error("A transform cannot be destroyed on its own; destroy its object \"" + c.name() +
+                   "\"");
         return;
     }
     auto keep = SharedOf(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        if (b->routineCount_ > 0) StopAllRoutines(*b);
-        if (b->live_) {
-            b->live_ = false;
-            b->OnDisable();
-        }
-        if (b->awake_) {
-            b->awake_ = false;
-            b->OnDestroy();
-        }
-        if (b->routineCount_ > 0) StopAllRoutines(*b);
+        RunDisableHook(*b);
+        RunDestroyHook(*b);
+        if (b->routineCount_ > 0) StopAllRoutines(*b);  // started by the hooks
     }
     if (c.IsDestroyed()) return;
     if (GameObject* go = c.gameObject()) {

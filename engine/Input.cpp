@@ -55,7 +55,8 @@ bool ApplyTouch(InputState& in, const InputEvent& e) {
             it->phase = e.phase;
             in.touchChanges[index] = TouchChange::Ended;
             return true;
-        case TouchPhase::Stationary: return true;
+        case TouchPhase::Stationary:
+            return true;
     }
     return true;
 }
@@ -98,12 +99,24 @@ void World::ReadInput() {
     for (InputEvent& e : in.scratch) {
         bool applied = true;
         switch (e.type) {
-            case InputEvent::Type::Touch: applied = ApplyTouch(in, e); break;
-            case InputEvent::Type::KeyDown: applied = ApplyKey(in, e, true); break;
-            case InputEvent::Type::KeyUp: applied = ApplyKey(in, e, false); break;
-            case InputEvent::Type::Text: in.text += e.text; break;
-            case InputEvent::Type::Scroll: in.scroll += e.scroll; break;
-            case InputEvent::Type::Quit: Application::Quit(); break;
+            case InputEvent::Type::Touch:
+                applied = ApplyTouch(in, e);
+                break;
+            case InputEvent::Type::KeyDown:
+                applied = ApplyKey(in, e, true);
+                break;
+            case InputEvent::Type::KeyUp:
+                applied = ApplyKey(in, e, false);
+                break;
+            case InputEvent::Type::Text:
+                in.text += e.text;
+                break;
+            case InputEvent::Type::Scroll:
+                in.scroll += e.scroll;
+                break;
+            case InputEvent::Type::Quit:
+                Application::Quit();
+                break;
         }
         if (!applied) in.deferred.push_back(std::move(e));
     }

@@ -68,10 +68,18 @@ void World::DeliverTouches() {
         for (const auto& b : receivers) {
             if (!b->live_) continue;
             switch (hook) {
-                case TouchHook::Down: b->OnTouchDown(); break;
-                case TouchHook::Drag: b->OnTouchDrag(); break;
-                case TouchHook::Up: b->OnTouchUp(); break;
-                case TouchHook::UpAsButton: b->OnTouchUpAsButton(); break;
+                case TouchHook::Down:
+                    b->OnTouchDown();
+                    break;
+                case TouchHook::Drag:
+                    b->OnTouchDrag();
+                    break;
+                case TouchHook::Up:
+                    b->OnTouchUp();
+                    break;
+                case TouchHook::UpAsButton:
+                    b->OnTouchUpAsButton();
+                    break;
             }
         }
     };
@@ -100,7 +108,9 @@ void World::DeliverTouches() {
             send(gesture.target.Get(), TouchHook::Down);
             break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: send(gesture.target.Get(), TouchHook::Drag); break;
+        case TouchPhase::Stationary:
+            send(gesture.target.Get(), TouchHook::Drag);
+            break;
         case TouchPhase::Ended: {
             Ref<Collider2D> target = gesture.target;
             gesture = {};

@@ -25,12 +25,11 @@ public:
     }
     // Up-casts are implicit.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.ptr_) {}  // NOLINT
     // Down-casts check the type and yield null when it does not match.
     template <class U>
-        requires(!std::is_convertible_v<U*, T*> && std::is_polymorphic_v<U>)
-    explicit Ref(const Ref<U>& other) {
+    requires(!std::is_convertible_v<U*, T*> &&
+             std::is_polymorphic_v<U>) explicit Ref(const Ref<U>& other) {
         if (auto locked = other.ptr_.lock()) {
             if (T* cast = dynamic_cast<T*>(locked.get())) ptr_ = std::shared_ptr<T>(locked, cast);
         }

@@ -42,8 +42,12 @@ void Routine::RequestAwaiter::await_suspend(Handle h) {
     if (RoutineState* s = h.promise().state) s->condition = std::move(done);
     Wait(h, WaitKind::Until);
 }
-void NextFrame::await_suspend(Routine::Handle h) const { Wait(h, WaitKind::NextFrame); }
-void EndOfFrame::await_suspend(Routine::Handle h) const { Wait(h, WaitKind::EndOfFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Wait(h, WaitKind::NextFrame);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    Wait(h, WaitKind::EndOfFrame);
+}
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     Wait(h, WaitKind::Seconds, seconds);
 }
@@ -54,7 +58,9 @@ void detail::UntilAwaiter::await_suspend(Routine::Handle h) {
     if (RoutineState* s = h.promise().state) s->condition = std::move(condition);
     Wait(h, WaitKind::Until);
 }
-void WaitFixedStep::await_suspend(Routine::Handle h) const { Wait(h, WaitKind::FixedStep); }
+void WaitFixedStep::await_suspend(Routine::Handle h) const {
+    Wait(h, WaitKind::FixedStep);
+}
 
 // ---- Behaviour ----
 
@@ -109,10 +115,17 @@ void World::SetWait(RoutineState* s, WaitKind kind, double value) {
             s->waitFrame = inEndOfFrame ? frame + 1 : frame;
             ++endOfFrameWaiters;
             break;
-        case WaitKind::Seconds: s->until = time + value; break;
-        case WaitKind::RealSeconds: s->until = RealNow() + value; break;
-        case WaitKind::FixedStep: s->fixedStep = fixedSteps; break;
-        default: break;
+        case WaitKind::Seconds:
+            s->until = time + value;
+            break;
+        case WaitKind::RealSeconds:
+            s->until = RealNow() + value;
+            break;
+        case WaitKind::FixedStep:
+            s->fixedStep = fixedSteps;
+            break;
+        default:
+            break;
     }
     if (kind != WaitKind::Until) s->condition = nullptr;
 }
@@ -122,8 +135,7 @@ RoutineHandle World::StartRoutine(Behaviour& b, Routine routine) {
     if (!h) return {};
     GameObject* go = b.gameObject();
     if (b.IsDestroyed() || !go || !go->activeInHierarchy_ || go->destroying_) {
-        Log::Error("Routine not started: the object \"" + b.name() +
-                   "\" is inactive or destroyed");
+        Log::Error("Routine not started: the object \"" + b.name() + "\" is inactive or destroyed");
         h.destroy();
         return {};
     }
@@ -208,10 +220,18 @@ void World::RunRoutines() {
         if (frame <= s.waitFrame) continue;
         bool ready = false;
         switch (s.kind) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = time + kTimeEpsilon >= s.until; break;
-            case WaitKind::RealSeconds: ready = realNow + kTimeEpsilon >= s.until; break;
-            case WaitKind::FixedStep: ready = fixedSteps > s.fixedStep; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::Seconds:
+                ready = time + kTimeEpsilon >= s.until;
+                break;
+            case WaitKind::RealSeconds:
+                ready = realNow + kTimeEpsilon >= s.until;
+                break;
+            case WaitKind::FixedStep:
+                ready = fixedSteps > s.fixedStep;
+                break;
             case WaitKind::Until:
                 // Marked running, so that a condition that stops its own routine cannot free
                 // the frame it is called from.
@@ -224,7 +244,8 @@ void World::RunRoutines() {
                 }
                 break;
             case WaitKind::EndOfFrame:
-            case WaitKind::None: break;
+            case WaitKind::None:
+                break;
         }
         if (!ready) continue;
         if (s.owner.expired()) {

@@ -90,14 +90,13 @@ public:
         void unhandled_exception() { std::terminate(); }
 
         template <class A>
-            requires std::is_base_of_v<detail::WaitTag, std::remove_cvref_t<A>>
-        A&& await_transform(A&& awaitable) {
+        requires std::is_base_of_v<detail::WaitTag, std::remove_cvref_t<A>> A &&
+            await_transform(A&& awaitable) {
             return std::forward<A>(awaitable);
         }
         NestedAwaiter await_transform(Routine&& inner) { return NestedAwaiter(inner.Release()); }
         template <class T>
-            requires Request<T>
-        RequestAwaiter await_transform(std::shared_ptr<T> request) {
+        requires Request<T> RequestAwaiter await_transform(std::shared_ptr<T> request) {
             RequestAwaiter a;
             a.done = [r = std::move(request)] { return !r || r->IsDone(); };
             return a;
@@ -167,11 +166,11 @@ struct UntilAwaiter : WaitTag {
 // first: `auto ready = [flag] { return *flag; }; co_await WaitUntil(ready);`. Capturing `this`,
 // references or plain values is fine inline. The assertion below catches the broken form.
 template <class F>
-    requires std::is_invocable_r_v<bool, std::remove_cvref_t<F>&>
-detail::UntilAwaiter WaitUntil(F&& condition) {
-    static_assert(std::is_lvalue_reference_v<F> ||
-                      std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
-                  "name a lambda with non-trivial captures before awaiting WaitUntil on it");
+requires std::is_invocable_r_v < bool, std::remove_cvref_t<F>
+& > detail::UntilAwaiter WaitUntil(F&& condition) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "name a lambda with non-trivial captures before awaiting WaitUntil on it");
     detail::UntilAwaiter a;
     a.condition = std::forward<F>(condition);
     return a;

@@ -55,7 +55,9 @@ Matrix4x4 Transform::WorldRotation() const {
     return r;
 }
 
-Vector3 Transform::position() const { return localToWorldMatrix().Translation(); }
+Vector3 Transform::position() const {
+    return localToWorldMatrix().Translation();
+}
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
@@ -71,7 +73,9 @@ void Transform::SetPosition(Vector3 world) {
     localPosition_ = inverse.MultiplyPoint(world);
 }
 
-Vector3 Transform::eulerAngles() const { return WorldRotation().RotationEuler(); }
+Vector3 Transform::eulerAngles() const {
+    return WorldRotation().RotationEuler();
+}
 
 void Transform::SetEulerAngles(Vector3 world) {
     const Transform* p = parent();
@@ -182,7 +186,7 @@ Transform* Transform::Find(std::string_view path) const {
 int Transform::GetSiblingIndex() const {
     GameObject* self = gameObject();
     if (!self) return 0;
-    const auto& siblings = parent() ? parent()->children_
+    const auto& siblings = parent()       ? parent()->children_
                            : self->scene_ ? self->scene_->roots
                                           : children_;  // detached: alone
     for (std::size_t i = 0; i < siblings.size(); ++i) {
@@ -194,7 +198,9 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     GameObject* self = gameObject();
     if (!self) return;
-    auto* siblings = parent() ? &parent()->children_ : self->scene_ ? &self->scene_->roots : nullptr;
+    auto* siblings = parent()       ? &parent()->children_
+                     : self->scene_ ? &self->scene_->roots
+                                    : nullptr;
     if (!siblings || siblings->empty()) return;
     auto it = std::find_if(siblings->begin(), siblings->end(),
                            [self](const auto& s) { return s.get() == self; });

@@ -157,6 +157,8 @@ struct World {
     void DestroyNow(Object& target);
     void DestroyObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);
+    void RunDisableHook(Behaviour& b);
+    void RunDestroyHook(Behaviour& b);
     void MarkDestroyed(Object& o);
     void KeepAcrossLoads(GameObject& go);
 

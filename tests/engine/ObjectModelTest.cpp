@@ -126,8 +126,8 @@ TEST_F(EngineTest, UpdatesRunInCreationOrderAndNewcomersStartNextFrame) {
     EXPECT_EQ(TakeJournal(), (Lines{"b:Start", "spawner:Update", "late:Awake", "late:OnEnable",
                                     "b:Update", "b:LateUpdate"}));
     app.Step();
-    EXPECT_EQ(TakeJournal(), (Lines{"late:Start", "b:Update", "late:Update", "b:LateUpdate",
-                                    "late:LateUpdate"}));
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"late:Start", "b:Update", "late:Update", "b:LateUpdate", "late:LateUpdate"}));
 }
 
 TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {

@@ -100,8 +100,8 @@ TEST_F(RoutineTest, ARoutineRunsAtOnceAndThenOncePerFrameAfterUpdate) {
     EXPECT_EQ(runner->steps, (std::vector<std::string>{"begin@0"}));
     runner->late = "late";
     app.Step(3);
-    EXPECT_EQ(runner->steps, (std::vector<std::string>{"begin@0", "next@1", "late", "again@2",
-                                                       "late", "late"}));
+    EXPECT_EQ(runner->steps,
+              (std::vector<std::string>{"begin@0", "next@1", "late", "again@2", "late", "late"}));
 }
 
 TEST_F(RoutineTest, WaitsOnEngineSecondsRealSecondsAndFixedSteps) {

@@ -13,9 +13,15 @@ void HeadlessBackend::InjectTouch(int fingerId, TouchPhase phase, Vector2 positi
     pending_.push_back(std::move(e));
 }
 
-void HeadlessBackend::TouchDown(Vector2 p, int id) { InjectTouch(id, TouchPhase::Began, p); }
-void HeadlessBackend::TouchMove(Vector2 p, int id) { InjectTouch(id, TouchPhase::Moved, p); }
-void HeadlessBackend::TouchUp(Vector2 p, int id) { InjectTouch(id, TouchPhase::Ended, p); }
+void HeadlessBackend::TouchDown(Vector2 p, int id) {
+    InjectTouch(id, TouchPhase::Began, p);
+}
+void HeadlessBackend::TouchMove(Vector2 p, int id) {
+    InjectTouch(id, TouchPhase::Moved, p);
+}
+void HeadlessBackend::TouchUp(Vector2 p, int id) {
+    InjectTouch(id, TouchPhase::Ended, p);
+}
 
 void HeadlessBackend::Tap(Vector2 p, int id) {
     TouchDown(p, id);

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-HeadlessEngine::HeadlessEngine(double frameTime) { backend.SetFrameTime(frameTime); }
+HeadlessEngine::HeadlessEngine(double frameTime) {
+    backend.SetFrameTime(frameTime);
+}
 
 void HeadlessEngine::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine.Frame();
