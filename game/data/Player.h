@@ -89,78 +89,49 @@ public:
     auto& maxComplexityStarslevels() { return SelectedPlayerData().maxComplexityStarslevels; }
     auto& artefacts() { return SelectedPlayerData().artefacts; }
 
+    // clang-format off
     // Lifetime counters, kept within 0 .. 100 (the wizard counter falls back to 50 above 100).
-    int HumoristFullCount() { return SelectedPlayerData().humoristFullCount; }
-    void SetHumoristFullCount(int value) {
-        SetCounter(SelectedPlayerData().humoristFullCount, value, 100);
-    }
-    int WorkerFullCount() { return SelectedPlayerData().workerFullCount; }
-    void SetWorkerFullCount(int value) {
-        SetCounter(SelectedPlayerData().workerFullCount, value, 100);
-    }
-    int HealerFullCount() { return SelectedPlayerData().healerFullCount; }
-    void SetHealerFullCount(int value) {
-        SetCounter(SelectedPlayerData().healerFullCount, value, 100);
-    }
-    int gardentreeFullCount() { return SelectedPlayerData().gardentreeFullCount; }
-    void SetgardentreeFullCount(int value) {
-        SetCounter(SelectedPlayerData().gardentreeFullCount, value, 100);
-    }
-    int repairbuildingFullCount() { return SelectedPlayerData().repairbuildingFullCount; }
-    void SetrepairbuildingFullCount(int value) {
-        SetCounter(SelectedPlayerData().repairbuildingFullCount, value, 100);
-    }
-    int TrollFullCount() { return SelectedPlayerData().trollFullCount; }
-    void SetTrollFullCount(int value) {
-        SetCounter(SelectedPlayerData().trollFullCount, value, 100);
-    }
-    int GremlinFullCount() { return SelectedPlayerData().gremlinFullCount; }
-    void SetGremlinFullCount(int value) {
-        SetCounter(SelectedPlayerData().gremlinFullCount, value, 100);
-    }
-    int WizardFullCount() { return SelectedPlayerData().wizardFullCount; }
-    void SetWizardFullCount(int value) {
-        SetCounter(SelectedPlayerData().wizardFullCount, value, 50);
-    }
+#define GAME_PLAYER_COUNTER(name, field, aboveHundred)                                       \
+    int name() { return SelectedPlayerData().field; }                                      \
+    void Set##name(int value) { SetCounter(SelectedPlayerData().field, value, aboveHundred); }
+    GAME_PLAYER_COUNTER(HumoristFullCount, humoristFullCount, 100)
+    GAME_PLAYER_COUNTER(WorkerFullCount, workerFullCount, 100)
+    GAME_PLAYER_COUNTER(HealerFullCount, healerFullCount, 100)
+    GAME_PLAYER_COUNTER(gardentreeFullCount, gardentreeFullCount, 100)
+    GAME_PLAYER_COUNTER(repairbuildingFullCount, repairbuildingFullCount, 100)
+    GAME_PLAYER_COUNTER(TrollFullCount, trollFullCount, 100)
+    GAME_PLAYER_COUNTER(GremlinFullCount, gremlinFullCount, 100)
+    GAME_PLAYER_COUNTER(WizardFullCount, wizardFullCount, 50)
+#undef GAME_PLAYER_COUNTER
 
     // The running level's modifiers and the resource progress of the finish window.
-    int crashbuildEnabled() { return SelectedPlayerData().crashbuildenabled; }
-    void SetcrashbuildEnabled(int value) { SelectedPlayerData().crashbuildenabled = value; }
-    float crash_minTime() { return SelectedPlayerData().crash_minTime; }
-    void Setcrash_minTime(float value) { SelectedPlayerData().crash_minTime = value; }
-    float crash_maxTime() { return SelectedPlayerData().crash_maxTime; }
-    void Setcrash_maxTime(float value) { SelectedPlayerData().crash_maxTime = value; }
-    int diseaseEnabled() { return SelectedPlayerData().diseaseEnabled; }
-    void SetdiseaseEnabled(int value) { SelectedPlayerData().diseaseEnabled = value; }
-    float disease_minTime() { return SelectedPlayerData().disease_minTime; }
-    void Setdisease_minTime(float value) { SelectedPlayerData().disease_minTime = value; }
-    float disease_maxTime() { return SelectedPlayerData().disease_maxTime; }
-    void Setdisease_maxTime(float value) { SelectedPlayerData().disease_maxTime = value; }
-    int artefactEnabled() { return SelectedPlayerData().artefactEnabled; }
-    void SetartefactEnabled(int value) { SelectedPlayerData().artefactEnabled = value; }
-    float startArtefact_Time() { return SelectedPlayerData().startArtefact_Time; }
-    void SetstartArtefact_Time(float value) { SelectedPlayerData().startArtefact_Time = value; }
-    float showArtefact_Time() { return SelectedPlayerData().showArtefact_Time; }
-    void SetshowArtefact_Time(float value) { SelectedPlayerData().showArtefact_Time = value; }
-    int resource1_level() { return SelectedPlayerData().resource1_level; }
-    void Setresource1_level(int value) { SelectedPlayerData().resource1_level = value; }
-    int resource2_level() { return SelectedPlayerData().resource2_level; }
-    void Setresource2_level(int value) { SelectedPlayerData().resource2_level = value; }
-    int resource3_level() { return SelectedPlayerData().resource3_level; }
-    void Setresource3_level(int value) { SelectedPlayerData().resource3_level = value; }
-    int resource4_level() { return SelectedPlayerData().resource4_level; }
-    void Setresource4_level(int value) { SelectedPlayerData().resource4_level = value; }
-    int resource1_value() { return SelectedPlayerData().resource1_value; }
-    void Setresource1_value(int value) { SelectedPlayerData().resource1_value = value; }
-    int resource2_value() { return SelectedPlayerData().resource2_value; }
-    void Setresource2_value(int value) { SelectedPlayerData().resource2_value = value; }
-    int resource3_value() { return SelectedPlayerData().resource3_value; }
-    void Setresource3_value(int value) { SelectedPlayerData().resource3_value = value; }
-    int resource4_value() { return SelectedPlayerData().resource4_value; }
-    void Setresource4_value(int value) { SelectedPlayerData().resource4_value = value; }
+#define GAME_PLAYER_FIELD(Type, name, field)           \
+    Type name() { return SelectedPlayerData().field; } \
+    void Set##name(Type value) { SelectedPlayerData().field = value; }
+    GAME_PLAYER_FIELD(int, crashbuildEnabled, crashbuildenabled)
+    GAME_PLAYER_FIELD(float, crash_minTime, crash_minTime)
+    GAME_PLAYER_FIELD(float, crash_maxTime, crash_maxTime)
+    GAME_PLAYER_FIELD(int, diseaseEnabled, diseaseEnabled)
+    GAME_PLAYER_FIELD(float, disease_minTime, disease_minTime)
+    GAME_PLAYER_FIELD(float, disease_maxTime, disease_maxTime)
+    GAME_PLAYER_FIELD(int, artefactEnabled, artefactEnabled)
+    GAME_PLAYER_FIELD(float, startArtefact_Time, startArtefact_Time)
+    GAME_PLAYER_FIELD(float, showArtefact_Time, showArtefact_Time)
+    GAME_PLAYER_FIELD(int, resource1_level, resource1_level)
+    GAME_PLAYER_FIELD(int, resource2_level, resource2_level)
+    GAME_PLAYER_FIELD(int, resource3_level, resource3_level)
+    GAME_PLAYER_FIELD(int, resource4_level, resource4_level)
+    GAME_PLAYER_FIELD(int, resource1_value, resource1_value)
+    GAME_PLAYER_FIELD(int, resource2_value, resource2_value)
+    GAME_PLAYER_FIELD(int, resource3_value, resource3_value)
+    GAME_PLAYER_FIELD(int, resource4_value, resource4_value)
+#undef GAME_PLAYER_FIELD
+    // clang-format on
 
     // ---- the running level's stock ----
-    ResourcesAmount& ResourcesHave() { return resourcesHave; }
+    ResourcesAmount& ResourcesHave() {
+        return resourcesHave;
+    }
     // Adds every slot, raises the change event and, away from the origin, lets the amounts rise
     // from effPos, or from the map object (none for a null one).
     void AddResources(const ResourcesAmount& resources, const engine::Vector3& effPos);
@@ -187,10 +158,16 @@ public:
     // Keeps the best stars of the running level (and the hard-mode mark) and saves.
     void SaveLevelData();
     void Load();
-    bool Save() { return profile_.Save(); }
+    bool Save() {
+        return profile_.Save();
+    }
 
-    const std::string& NextScene() const { return nextScene; }
-    void SetNextScene(const std::string& scene) { nextScene = scene; }
+    const std::string& NextScene() const {
+        return nextScene;
+    }
+    void SetNextScene(const std::string& scene) {
+        nextScene = scene;
+    }
 
     ResourcesAmount resourcesHave;
     engine::Event<const ResourcesAmount&> event_resourcesAmountChanged;
@@ -206,8 +183,12 @@ public:
     int buildingsRepairCount = 0;
 
 private:
-    GameData& data() { return profile_.data; }
-    const GameData& data() const { return profile_.data; }
+    GameData& data() {
+        return profile_.data;
+    }
+    const GameData& data() const {
+        return profile_.data;
+    }
     static void SetCounter(int& counter, int value, int aboveHundred);
     static engine::Vector3 PositionOf(const engine::Component* obj);
 
