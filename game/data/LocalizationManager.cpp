@@ -3,15 +3,11 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "game/data/ManagerInstance.h"
 
 namespace game {
 
 namespace {
-
-std::unique_ptr<LocalizationManager>& TheInstance() {
-    static std::unique_ptr<LocalizationManager> instance;
-    return instance;
-}
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     size_t at = 0;
@@ -51,16 +47,11 @@ size_t CodePoints(std::string_view text) {
 }  // namespace
 
 LocalizationManager& LocalizationManager::I() {
-    auto& instance = TheInstance();
-    if (!instance) {
-        instance = std::make_unique<LocalizationManager>();
-        instance->DoAwake();
-    }
-    return *instance;
+    return ManagerInstance<LocalizationManager>([](LocalizationManager& m) { m.DoAwake(); });
 }
 
 void LocalizationManager::DestroyInstance() {
-    TheInstance().reset();
+    ManagerSlot<LocalizationManager>().reset();
 }
 
 std::string LocalizationManager::GetLocalizedString(std::string_view id) {

@@ -7,16 +7,12 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "game/data/ManagerInstance.h"
 #include "game/data/TextParsing.h"
 
 namespace game {
 
 namespace {
-
-std::unique_ptr<ProjectSettings>& TheInstance() {
-    static std::unique_ptr<ProjectSettings> instance;
-    return instance;
-}
 
 // The text after the first "=" of a line (the whole line without one), trimmed.
 std::string_view ValueOf(std::string_view line) {
@@ -27,16 +23,11 @@ std::string_view ValueOf(std::string_view line) {
 }  // namespace
 
 ProjectSettings& ProjectSettings::I() {
-    auto& instance = TheInstance();
-    if (!instance) {
-        instance = std::make_unique<ProjectSettings>();
-        instance->DoAwake();
-    }
-    return *instance;
+    return ManagerInstance<ProjectSettings>([](ProjectSettings& m) { m.DoAwake(); });
 }
 
 void ProjectSettings::DestroyInstance() {
-    TheInstance().reset();
+    ManagerSlot<ProjectSettings>().reset();
 }
 
 void ProjectSettings::DoAwake() {
