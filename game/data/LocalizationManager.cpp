@@ -165,6 +165,28 @@ bool LocalizationManager::LoadingLocalization() {
     return true;
 }
 
+void LocalizationItem::Awake() {
+    LocalizationManager::Instance().OnLocalizationChanged.Add(this, &LocalizationItem::Localize);
+}
+
+void LocalizationItem::OnDestroy() {
+    LocalizationManager::Instance().OnLocalizationChanged.Remove(this, &LocalizationItem::Localize);
+}
+
+void LocalizationItem::Localize() {
+    shownText = LocalizationManager::GetLocalizedString(stringId);
+}
+
+void LocalizationItem::ChangeText(std::string_view locitem) {
+    stringId = std::string(locitem);
+    Localize();
+}
+
+void LocalizationItem::ChangeTextCollectionMenu(bool tittle) {
+    Localize();
+    if (const auto scale = CollectionMenuScale(tittle, shownText)) textScale = scale;
+}
+
 std::optional<float> LocalizationItem::CollectionMenuScale(bool tittle, std::string_view text) {
     if (tittle) return 0.4522807f;
     const size_t length = CodePoints(text);

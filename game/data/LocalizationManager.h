@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
 
 namespace game {
@@ -60,14 +61,20 @@ private:
     engine::SystemLanguage currentLanguage_ = static_cast<engine::SystemLanguage>(0);
 };
 
-// Shows the text of a key on a label and follows language switches.
-class LocalizationItem {
+// Shows the text of a key on a label and follows language switches: subscribed while it lives,
+// re-read whenever it is enabled.
+class LocalizationItem : public engine::Behaviour {
 public:
     std::string stringId;
+    // What the label shows, and the scale the collection menu gave it. The label's text mesh
+    // takes them once the sprite toolkit offers one.
+    std::string shownText;
+    std::optional<float> textScale;
 
-    // The text the label shows now.
-    std::string LocalizedText() const { return LocalizationManager::GetLocalizedString(stringId); }
-    void ChangeText(std::string_view locitem) { stringId = std::string(locitem); }
+    void Localize();
+    void ChangeText(std::string_view locitem);
+    void ChangeText() { Localize(); }
+    void ChangeTextCollectionMenu(bool tittle);
     std::string GetCharacterInfo(std::string_view locitem) const {
         return LocalizationManager::GetLocalizedString(locitem);
     }
@@ -77,6 +84,11 @@ public:
     // The text-mesh scale (x and y; z is 0) the collection menu gives a text of this many
     // characters; nullopt leaves the scale as it is.
     static std::optional<float> CollectionMenuScale(bool tittle, std::string_view text);
+
+protected:
+    void Awake() override;
+    void OnEnable() override { Localize(); }
+    void OnDestroy() override;
 };
 
 }  // namespace game

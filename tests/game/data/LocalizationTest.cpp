@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Paths.h"
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "game/data/LocalizationManager.h"
 #include "support/TempDir.h"
 
@@ -146,11 +149,42 @@ TEST_F(LocalizationFiles, MissingKeysShowThemselves) {
     EXPECT_TRUE(LocalizationManager::KeyEnabled("hello"));
     EXPECT_TRUE(LocalizationManager::KeyEnabled("hnt_mar"));
     EXPECT_FALSE(LocalizationManager::KeyEnabled("goodbye"));
+}
 
-    LocalizationItem item;
-    item.ChangeText("game_hnt_market");
-    EXPECT_EQ(item.LocalizedText(), "Market");
-    EXPECT_EQ(item.GetCharacterInfo("hello"), "Hello");
+TEST_F(LocalizationFiles, LabelsFollowLanguageSwitches) {
+    engine::HeadlessEngine app{0.1};
+    LocalizationManager::I().LoadLocalization(L::English);
+    auto* label = engine::GameObject::Create("label")->AddComponent<LocalizationItem>();
+    label->ChangeText("hello");
+    EXPECT_EQ(label->shownText, "Hello");
+    EXPECT_EQ(label->GetCharacterInfo("game_hnt_market"), "Market");
+    EXPECT_TRUE(label->KeyEnabled("hel"));
+
+    LocalizationManager::I().LoadLocalization(L::German);
+    EXPECT_EQ(label->shownText, "Hallo");
+
+    label->gameObject()->SetActive(false);
+    LocalizationManager::I().LoadLocalization(L::English);
+    label->gameObject()->SetActive(true);  // enabling reads the current table
+    EXPECT_EQ(label->shownText, "Hello");
+
+    engine::DestroyImmediate(label->gameObject());
+    LocalizationManager::I().LoadLocalization(L::German);  // no call into the destroyed label
+}
+
+TEST_F(LocalizationFiles, CollectionMenuScalesLongTexts) {
+    Write("Localization_en/string_table.csv", "long," + std::string(50, 'x') + "\nshort,tiny\n");
+    engine::HeadlessEngine app{0.1};
+    LocalizationManager::I().LoadLocalization(L::English);
+    auto* label = engine::GameObject::Create("label")->AddComponent<LocalizationItem>();
+    label->stringId = "short";
+    label->ChangeTextCollectionMenu(false);
+    EXPECT_EQ(label->textScale, std::nullopt);
+    label->stringId = "long";
+    label->ChangeTextCollectionMenu(false);
+    EXPECT_EQ(label->textScale, 0.4022807f);
+    label->ChangeTextCollectionMenu(true);
+    EXPECT_EQ(label->textScale, 0.4522807f);
 }
 
 TEST_F(LocalizationFiles, FirstUseLoadsTheSystemLanguageWithoutAnEvent) {
