@@ -5,20 +5,11 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "game/data/TextParsing.h"
 
 namespace game {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // Splits at every tab, like the file's writer joined them.
 void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
@@ -77,41 +68,26 @@ void FillRewardRow(const std::vector<std::string_view>& cells, ODActionResources
 
 int ConfigParser::getInt(std::string_view str, int defaultVal) {
     if (str.empty()) return defaultVal;
-    std::string_view s = Trim(str);
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-') return 0;  // one sign only
-    }
-    int value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return 0;
-    return value;
+    return text::ParseWholeNumber(str).value_or(0);
 }
 
 ConfigData ConfigParser::GetConfigData(std::string_view input) {
     ConfigData data;
     std::vector<std::string_view> cells;
-    size_t start = 0;
-    int lineNumber = 0;
-    while (start <= input.size()) {
-        size_t end = input.find('\n', start);
-        if (end == std::string_view::npos) end = input.size();
-        const std::string_view line = input.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (lineNumber == 1) continue;  // the header
+    text::ForEachLine(input, [&](std::string_view line, int lineNumber) {
+        if (lineNumber == 1) return;  // the header
         SplitCells(line, cells);
-        if (cells[0].empty()) continue;
-        if (Trim(line).empty()) {
+        if (cells[0].empty()) return;
+        if (text::Trim(line).empty()) {
             engine::Log::Warning("Action table line " + std::to_string(lineNumber) +
                                  " holds only blanks; skipped");
-            continue;
+            return;
         }
         if (static_cast<int>(cells.size()) < kCellsPerRow) {
             engine::Log::Warning("Action table line " + std::to_string(lineNumber) + " (" +
                                  std::string(cells[0]) + ") has " + std::to_string(cells.size()) +
                                  " cells instead of " + std::to_string(kCellsPerRow) + "; skipped");
-            continue;
+            return;
         }
         ODActionResources& cost = data.costs.actions_resources.emplace_back();
         cost.name = std::string(cells[0]);
@@ -119,7 +95,7 @@ ConfigData ConfigParser::GetConfigData(std::string_view input) {
         ODActionResources& reward = data.gives.actions_resources.emplace_back();
         reward.name = cost.name;
         FillRewardRow(cells, reward);
-    }
+    });
     return data;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "game/data/GameConsts.h"
+#include "game/data/ManagerInstance.h"
 
 namespace game {
 
@@ -14,11 +15,6 @@ namespace {
 
 using OT = ObjectType;
 using Raw = Act_Type_Raw;
-
-std::unique_ptr<ObjectsDataManager>& Instance() {
-    static std::unique_ptr<ObjectsDataManager> instance;
-    return instance;
-}
 
 ObjectsDataManager::ChestProductLookup& ChestLookup() {
     static ObjectsDataManager::ChestProductLookup lookup;
@@ -349,16 +345,11 @@ std::vector<ODActionResources> CheckedRows(const std::vector<ODActionResources>&
 }  // namespace
 
 ObjectsDataManager& ObjectsDataManager::I() {
-    auto& instance = Instance();
-    if (!instance) {
-        instance = std::make_unique<ObjectsDataManager>();
-        instance->Start();
-    }
-    return *instance;
+    return ManagerInstance<ObjectsDataManager>([](ObjectsDataManager& m) { m.Start(); });
 }
 
 void ObjectsDataManager::DestroyInstance() {
-    Instance().reset();
+    ManagerSlot<ObjectsDataManager>().reset();
 }
 
 void ObjectsDataManager::SetChestProductLookup(ChestProductLookup lookup) {

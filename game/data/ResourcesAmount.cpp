@@ -103,7 +103,8 @@ bool ResourcesAmount::DecreaseResources(const ResourcesAmount& resourcesToDecrea
     const bool enough = IsEnoughResources(resourcesToDecrease, false);
     if (!enough && !forced) return false;
     for (int slot = 0; slot < kResourceSlots; ++slot)
-        resources_[slot] = Wrap(std::int64_t{resources_[slot]} - resourcesToDecrease.resources_[slot]);
+        resources_[slot] =
+            Wrap(std::int64_t{resources_[slot]} - resourcesToDecrease.resources_[slot]);
     return true;
 }
 
