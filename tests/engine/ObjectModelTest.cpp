@@ -359,3 +359,54 @@ TEST_F(EngineTest, MovingUnderAnInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+class Reviver : public engine::Behaviour {
+protected:
+    // Teardown code that reaches a manager which then makes itself anew, as per-scene
+    // singletons do.
+    void OnDestroy() override {
+        enginetest::Journal().push_back("reviver:OnDestroy");
+        engine::GameObject::Create("revived")->AddComponent<Probe>()->recordUpdates = false;
+    }
+};
+
+TEST(EngineShutdown, DestroysEveryObjectKeptOnesAndLateComersIncluded) {
+    enginetest::Journal().clear();
+    {
+        engine::HeadlessEngine app;
+        engine::GameObject* kept = engine::GameObject::Create("kept");
+        kept->AddComponent<Probe>()->recordUpdates = false;
+        engine::DontDestroyOnLoad(kept);
+        engine::GameObject::Create("reviver")->AddComponent<Reviver>();
+        app.Step();
+        TakeJournal();
+    }
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"reviver:OnDestroy", "revived:Awake", "revived:OnEnable", "kept:OnDisable",
+                     "kept:OnDestroy", "revived:OnDisable", "revived:OnDestroy"}));
+    EXPECT_EQ(engine::Engine::Current(), nullptr);
+}
+
+class Killer : public engine::Behaviour {
+public:
+    Ref<engine::GameObject> victim;
+
+protected:
+    void Update() override { engine::DestroyImmediate(victim); }
+};
+
+TEST_F(EngineTest, ABehaviourDestroyedEarlierInTheFrameDoesNotUpdate) {
+    auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
+    GameObject* victim = GameObject::Create("victim");
+    victim->AddComponent<Probe>();
+    killer->victim = victim;
+    TakeJournal();
+    app.Step();
+    EXPECT_EQ(TakeJournal(), (Lines{"victim:Start", "victim:OnDisable", "victim:OnDestroy"}));
+    app.Step();
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
+}  // namespace
