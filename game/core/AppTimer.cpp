@@ -1,3 +1,4 @@
+// The game clock: scaled game and interface steps, and the time-scale change.
 #include "game/core/AppTimer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The plans of deferred actions and the frame step that runs them.
 #include "game/core/Schedule.h"
 
 #include <algorithm>
