@@ -11,7 +11,7 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-fs::path g_data, g_save, g_documents;
+fs::path g_data, g_generated, g_save, g_documents;
 
 fs::path FromEnv(const char* name) {
     const char* v = std::getenv(name);
@@ -49,6 +49,24 @@ fs::path Paths::DataFolder() {
 
 void Paths::SetDataFolder(const fs::path& folder) { g_data = folder; }
 
+fs::path Paths::GeneratedDataFolder() {
+    if (!g_generated.empty()) return g_generated;
+    return FromEnv("GAME_GENERATED_DATA_DIR");
+}
+
+void Paths::SetGeneratedDataFolder(const fs::path& folder) { g_generated = folder; }
+
+fs::path Paths::FindData(const fs::path& relative) {
+    std::error_code ec;
+    fs::path packaged = DataFolder() / relative;
+    if (fs::exists(packaged, ec)) return packaged;
+    if (fs::path generated = GeneratedDataFolder(); !generated.empty()) {
+        fs::path made = generated / relative;
+        if (fs::exists(made, ec)) return made;
+    }
+    return packaged;
+}
+
 fs::path Paths::SaveFolder() {
     if (!g_save.empty()) return Ensure(g_save);
     if (fs::path env = FromEnv("GAME_SAVE_DIR"); !env.empty()) return Ensure(env);
@@ -69,6 +87,7 @@ void Paths::SetDocumentsFolder(const fs::path& folder) { g_documents = folder; }
 
 void Paths::ResetOverrides() {
     g_data.clear();
+    g_generated.clear();
     g_save.clear();
     g_documents.clear();
 }
