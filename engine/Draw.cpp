@@ -78,8 +78,7 @@ void PlaceOnScreen(const Camera& camera, DrawItem& item) {
         item.screenVertices.resize(item.vertices.size());
         for (std::size_t i = 0; i < item.vertices.size(); ++i) {
             const Vector2 p = item.vertices[i].position;
-            item.screenVertices[i] =
-                camera.WorldToScreenPoint({p.x, p.y, item.position.z}).xy();
+            item.screenVertices[i] = camera.WorldToScreenPoint({p.x, p.y, item.position.z}).xy();
         }
     }
 }

@@ -47,14 +47,18 @@ fs::path Paths::DataFolder() {
     return fs::current_path() / "content";
 }
 
-void Paths::SetDataFolder(const fs::path& folder) { g_data = folder; }
+void Paths::SetDataFolder(const fs::path& folder) {
+    g_data = folder;
+}
 
 fs::path Paths::GeneratedDataFolder() {
     if (!g_generated.empty()) return g_generated;
     return FromEnv("GAME_GENERATED_DATA_DIR");
 }
 
-void Paths::SetGeneratedDataFolder(const fs::path& folder) { g_generated = folder; }
+void Paths::SetGeneratedDataFolder(const fs::path& folder) {
+    g_generated = folder;
+}
 
 fs::path Paths::FindData(const fs::path& relative) {
     std::error_code ec;
@@ -75,7 +79,9 @@ fs::path Paths::SaveFolder() {
     return Ensure(base / Application::ProductFolderName());
 }
 
-void Paths::SetSaveFolder(const fs::path& folder) { g_save = folder; }
+void Paths::SetSaveFolder(const fs::path& folder) {
+    g_save = folder;
+}
 
 fs::path Paths::DocumentsFolder() {
     if (!g_documents.empty()) return g_documents;
@@ -83,7 +89,9 @@ fs::path Paths::DocumentsFolder() {
     return Home() / "Documents";
 }
 
-void Paths::SetDocumentsFolder(const fs::path& folder) { g_documents = folder; }
+void Paths::SetDocumentsFolder(const fs::path& folder) {
+    g_documents = folder;
+}
 
 void Paths::ResetOverrides() {
     g_data.clear();

@@ -16,7 +16,9 @@ void ShowObject(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 // ---- Button ----
 
-void Button::Awake() { item_ = ItemOn(gameObject()); }
+void Button::Awake() {
+    item_ = ItemOn(gameObject());
+}
 
 void Button::OnEnable() {
     if (engine::Transform* t = scaleTarget.Get()) restScale_ = t->localScale();
@@ -46,7 +48,9 @@ void Button::Apply(bool down) {
 
 // ---- ToggleButton ----
 
-void ToggleButton::Awake() { item_ = ItemOn(gameObject()); }
+void ToggleButton::Awake() {
+    item_ = ItemOn(gameObject());
+}
 
 void ToggleButton::OnEnable() {
     if (TouchItem* item = item_.Get()) item->OnClick.Add(this, &ToggleButton::Clicked);

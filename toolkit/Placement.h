@@ -16,8 +16,7 @@ struct Placement {
 // A box of `size` centred at `localCentre` in the space of `world` (scales and mirrors of the
 // matrix included): where its centre lands, its drawn size, its turn and whether it is
 // mirrored. A mirror in y reads as a mirror in x turned half a circle.
-Placement Place(const engine::Matrix4x4& world, engine::Vector3 localCentre,
-                engine::Vector2 size);
+Placement Place(const engine::Matrix4x4& world, engine::Vector3 localCentre, engine::Vector2 size);
 
 // The matrix with a scale applied before it (the drawable's own scale).
 engine::Matrix4x4 WithScale(const engine::Matrix4x4& world, engine::Vector3 scale);

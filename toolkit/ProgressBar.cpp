@@ -10,7 +10,9 @@ namespace toolkit {
 
 // ---- ProgressBar ----
 
-void ProgressBar::Awake() { Show(); }
+void ProgressBar::Awake() {
+    Show();
+}
 
 void ProgressBar::SetValue(float value) {
     value = std::clamp(value, 0.0f, 1.0f);
@@ -75,10 +77,11 @@ void Scrollbar::PlaceThumb() {
     t->SetLocalPosition(p);
 }
 
-void Scrollbar::Update() {
+void Scrollbar::LateUpdate() {
     TouchItem* item = item_.Get();
     if (!dragging_ || !item || trackEnd == trackStart) return;
-    const engine::Camera* camera = item->TouchCamera() ? item->TouchCamera() : engine::Camera::main();
+    const engine::Camera* camera =
+        item->TouchCamera() ? item->TouchCamera() : engine::Camera::main();
     if (!camera || !transform()) return;
     const engine::Vector2 screen = item->TouchPosition();
     const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});

@@ -37,7 +37,8 @@ private:
 };
 
 // The thumb (a child of the bar's object) sits along the object's local x (or y) axis between
-// trackStart and trackEnd at the value's fraction. While the touch item on the object is held, the value follows the touch.
+// trackStart and trackEnd at the value's fraction. While the touch item on the object is held, the
+// value follows the touch.
 class Scrollbar : public engine::Behaviour {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -58,7 +59,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    // After the updates, so the touch the input manager saw this frame is followed this frame.
+    void LateUpdate() override;
 
 private:
     void Grab() { dragging_ = true; }

@@ -46,8 +46,8 @@ void Sprite::SetSprite(std::shared_ptr<const SpriteCollection> collection, int i
 }
 
 void Sprite::Resolve() {
-    spriteId_ = collection_ && !spriteName_.empty() ? collection_->GetSpriteIdByName(spriteName_)
-                                                   : -1;
+    spriteId_ =
+        collection_ && !spriteName_.empty() ? collection_->GetSpriteIdByName(spriteName_) : -1;
     GeometryChanged();
 }
 
@@ -87,10 +87,10 @@ engine::Bounds Sprite::GetBounds() const {
     const SpriteDefinition* d = CurrentSprite();
     const Vector2 size = DrawnSize();
     const Vector2 pivot = d ? d->pivot : Vector2{0.5f, 0.5f};
-    const Vector3 centre{(0.5f - pivot.x) * size.x * scale_.x,
-                         (0.5f - pivot.y) * size.y * scale_.y, 0.0f};
-    const Vector3 extents{std::fabs(size.x * scale_.x) * 0.5f,
-                          std::fabs(size.y * scale_.y) * 0.5f, 0.0f};
+    const Vector3 centre{(0.5f - pivot.x) * size.x * scale_.x, (0.5f - pivot.y) * size.y * scale_.y,
+                         0.0f};
+    const Vector3 extents{std::fabs(size.x * scale_.x) * 0.5f, std::fabs(size.y * scale_.y) * 0.5f,
+                          0.0f};
     return {centre, extents};
 }
 
@@ -110,9 +110,13 @@ void Sprite::RebuildCollider() {
     box->SetOffset(b.center.xy());
 }
 
-void Sprite::Awake() { RebuildCollider(); }
+void Sprite::Awake() {
+    RebuildCollider();
+}
 
-void Sprite::GeometryChanged() { RebuildCollider(); }
+void Sprite::GeometryChanged() {
+    RebuildCollider();
+}
 
 void Sprite::PlainQuad(SpriteMesh& mesh) const {
     mesh.positions.clear();
@@ -186,8 +190,8 @@ void Sprite::CollectDraw(engine::DrawList& list) {
     }
     const Vector3 localCentre{(0.5f - d->pivot.x) * d->size.x, (0.5f - d->pivot.y) * d->size.y,
                               0.0f};
-    const detail::Placement p = detail::Place(detail::WithScale(world, scale_), localCentre,
-                                              d->size);
+    const detail::Placement p =
+        detail::Place(detail::WithScale(world, scale_), localCentre, d->size);
     item.kind = engine::DrawKind::Sprite;
     item.uv = d->uv;
     item.position = p.centre;
@@ -209,7 +213,9 @@ void SlicedSprite::SetAnchor(Anchor anchor) {
     GeometryChanged();
 }
 
-void SlicedSprite::SetBorderOnly(bool borderOnly) { borderOnly_ = borderOnly; }
+void SlicedSprite::SetBorderOnly(bool borderOnly) {
+    borderOnly_ = borderOnly;
+}
 
 Vector2 SlicedSprite::DrawnSize() const {
     return CurrentSprite() ? dimensions_ : Sprite::DrawnSize();
@@ -239,8 +245,7 @@ bool SlicedSprite::BuildMesh(SpriteMesh& mesh) const {
     const float ys[4] = {y0, y0 + bottom, y0 + dimensions_.y - top, y0 + dimensions_.y};
     const engine::Rect uv = d->uv;
     const float us[4] = {uv.x, uv.x + uv.width * d->borderLeft / d->size.x,
-                         uv.x + uv.width * (1.0f - d->borderRight / d->size.x),
-                         uv.x + uv.width};
+                         uv.x + uv.width * (1.0f - d->borderRight / d->size.x), uv.x + uv.width};
     // v grows downwards: the bottom row of corners samples the largest v.
     const float vs[4] = {uv.y + uv.height, uv.y + uv.height * (1.0f - d->borderBottom / d->size.y),
                          uv.y + uv.height * d->borderTop / d->size.y, uv.y};

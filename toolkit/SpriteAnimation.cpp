@@ -69,12 +69,14 @@ std::shared_ptr<const SpriteAnimationLibrary> SpriteAnimationLibrary::Find(std::
     return nullptr;
 }
 
-void SpriteAnimationLibrary::ClearRegistry() { Registry().clear(); }
+void SpriteAnimationLibrary::ClearRegistry() {
+    Registry().clear();
+}
 
 int SpriteAnimationLibrary::AddClip(SpriteAnimationClip clip) {
     if (GetClipIdByName(clip.name) >= 0) {
-        engine::Log::Warning("Sprite animation library \"" + name_ + "\" has clip \"" +
-                             clip.name + "\" twice; the first one stays");
+        engine::Log::Warning("Sprite animation library \"" + name_ + "\" has clip \"" + clip.name +
+                             "\" twice; the first one stays");
         return -1;
     }
     clips_.push_back(std::make_shared<const SpriteAnimationClip>(std::move(clip)));
@@ -118,7 +120,9 @@ void SpriteAnimator::Start() {
     if (playAutomatically && !playing_) Play();
 }
 
-void SpriteAnimator::Play() { Play(DefaultClip()); }
+void SpriteAnimator::Play() {
+    Play(DefaultClip());
+}
 
 void SpriteAnimator::Play(std::string_view clipName) {
     const SpriteAnimationClip* clip = library_ ? library_->GetClipByName(clipName) : nullptr;
@@ -131,7 +135,9 @@ void SpriteAnimator::Play(std::string_view clipName) {
     Play(clip);
 }
 
-void SpriteAnimator::Play(const SpriteAnimationClip* clip) { Begin(clip, 0.0f, true); }
+void SpriteAnimator::Play(const SpriteAnimationClip* clip) {
+    Begin(clip, 0.0f, true);
+}
 
 void SpriteAnimator::PlayFromTime(std::string_view clipName, float clipStartTime) {
     const SpriteAnimationClip* clip = library_ ? library_->GetClipByName(clipName) : nullptr;
@@ -202,8 +208,7 @@ void SpriteAnimator::Complete() {
     AnimationCompleted.Raise(this, clip.get());
 }
 
-void SpriteAnimator::Begin(const SpriteAnimationClip* clip, float startFrameTime,
-                           bool raiseFirst) {
+void SpriteAnimator::Begin(const SpriteAnimationClip* clip, float startFrameTime, bool raiseFirst) {
     if (!clip) return;
     auto shared = library_ ? library_->Share(clip) : nullptr;
     clip_ = shared ? shared : std::make_shared<const SpriteAnimationClip>(*clip);

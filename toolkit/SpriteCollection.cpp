@@ -1,8 +1,8 @@
 #include "toolkit/SpriteCollection.h"
 
 #include <charconv>
-#include <map>
 #include <cmath>
+#include <map>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -70,8 +70,7 @@ std::shared_ptr<const SpriteCollection> SpriteCollection::Load(std::string_view 
     return loaded;
 }
 
-std::shared_ptr<SpriteCollection> SpriteCollection::Parse(std::string name,
-                                                          std::string_view text) {
+std::shared_ptr<SpriteCollection> SpriteCollection::Parse(std::string name, std::string_view text) {
     auto c = std::make_shared<SpriteCollection>(std::move(name));
     float unitsPerPixel = 1.0f;
     Page page;
@@ -79,8 +78,7 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Parse(std::string name,
     int lineNumber = 0;
     auto complain = [&](std::string_view why) {
         engine::Log::Error("Sprite collection \"" + c->name() + "\", line " +
-                           std::to_string(lineNumber) + ": " + std::string(why) +
-                           "; line skipped");
+                           std::to_string(lineNumber) + ": " + std::string(why) + "; line skipped");
     };
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -127,8 +125,7 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Parse(std::string name,
             SpriteDefinition d;
             d.name = std::string(t[1]);
             d.texture = texture;
-            d.uv = {v[0] / page.width, v[1] / page.height, v[2] / page.width,
-                    v[3] / page.height};
+            d.uv = {v[0] / page.width, v[1] / page.height, v[2] / page.width, v[3] / page.height};
             d.size = {v[2] * unitsPerPixel, v[3] * unitsPerPixel};
             const float pixelW = v[2];
             const float pixelH = v[3];
@@ -139,8 +136,8 @@ std::shared_ptr<SpriteCollection> SpriteCollection::Parse(std::string name,
                     d.pivot = {w[0], w[1]};
                     k += 3;
                 } else if (t[k] == "border" && Numbers(t, k + 1, 4, w) && w[0] >= 0.0f &&
-                           w[1] >= 0.0f && w[2] >= 0.0f && w[3] >= 0.0f &&
-                           w[0] + w[1] <= pixelW && w[2] + w[3] <= pixelH) {
+                           w[1] >= 0.0f && w[2] >= 0.0f && w[3] >= 0.0f && w[0] + w[1] <= pixelW &&
+                           w[2] + w[3] <= pixelH) {
                     d.borderLeft = w[0] * unitsPerPixel;
                     d.borderRight = w[1] * unitsPerPixel;
                     d.borderTop = w[2] * unitsPerPixel;
@@ -167,7 +164,9 @@ void SpriteCollection::Register(std::shared_ptr<const SpriteCollection> collecti
     TheCache()[collection->name()] = std::move(collection);
 }
 
-void SpriteCollection::ClearCache() { TheCache().clear(); }
+void SpriteCollection::ClearCache() {
+    TheCache().clear();
+}
 
 int SpriteCollection::GetSpriteIdByName(std::string_view name) const {
     // Heterogeneous lookup needs a transparent hash; a string key is cheap enough here.

@@ -28,9 +28,9 @@ struct SpriteDefinition {
     int texture = 0;  // index into the collection's textures
     // Where the picture is on its page: 0..1, x and y of its top left corner.
     engine::Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
-    engine::Vector2 size;                // world units
-    engine::Vector2 pivot{0.5f, 0.5f};   // fractions of size from the lower left
-    float borderLeft = 0.0f;             // world units, for sliced sprites
+    engine::Vector2 size;               // world units
+    engine::Vector2 pivot{0.5f, 0.5f};  // fractions of size from the lower left
+    float borderLeft = 0.0f;            // world units, for sliced sprites
     float borderRight = 0.0f;
     float borderTop = 0.0f;
     float borderBottom = 0.0f;

@@ -10,7 +10,9 @@ namespace toolkit {
 
 namespace {
 
-bool IsLead(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool IsLead(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
 
 // The text cut to at most `count` code points, never inside one.
 std::string Cut(std::string text, int count) {
@@ -49,7 +51,8 @@ void TextInput::OnEnable() {
 
 void TextInput::OnDisable() {
     if (TouchItem* item = item_.Get()) item->OnClick.Remove(this, &TextInput::Clicked);
-    if (InputManager* m = InputManager::Instance()) m->OnAnyPress.Remove(this, &TextInput::AnyPress);
+    if (InputManager* m = InputManager::Instance())
+        m->OnAnyPress.Remove(this, &TextInput::AnyPress);
     SetFocus(false);
 }
 
@@ -96,7 +99,8 @@ void TextInput::Show() {
         mesh->SetText(emptyDisplayText);
     } else {
         // The caret blinks twice a second on real time, which runs while the level is paused.
-        const bool caret = focus_ && static_cast<int>(engine::Time::realtimeSinceStartup() * 2.0f) % 2 == 0;
+        const bool caret =
+            focus_ && static_cast<int>(engine::Time::realtimeSinceStartup() * 2.0f) % 2 == 0;
         mesh->SetText(text_ + (caret ? "_" : ""));
     }
 }

@@ -22,8 +22,8 @@ int HexDigit(char c) {
 }
 
 // The length of the colour code at text[i] (a caret), 0 when none starts there; sets colour.
-std::size_t CodeAt(std::string_view text, std::size_t i,
-                   const std::array<Color, 10>& palette, Color& colour) {
+std::size_t CodeAt(std::string_view text, std::size_t i, const std::array<Color, 10>& palette,
+                   Color& colour) {
     if (i + 1 >= text.size()) return 0;
     const char kind = text[i + 1];
     if (kind >= '0' && kind <= '9') {
@@ -42,7 +42,9 @@ std::size_t CodeAt(std::string_view text, std::size_t i,
     return 0;
 }
 
-bool IsLead(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool IsLead(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
 
 std::size_t CodePoints(std::string_view s) {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), IsLead));
@@ -60,7 +62,9 @@ std::string_view FirstCodePoints(std::string_view s, std::size_t count) {
     return s;
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 struct Piece {
     std::string text;
@@ -225,8 +229,9 @@ TextMesh::Layout TextMesh::LayOut(std::string_view text) const {
                     const std::string word = piece.text.substr(at, end - at);
                     at = end;
                     const float w = width(word);
-                    if (used > 0.0f && used + width(word.substr(0, word.find_last_not_of(' ') + 1)) >
-                                           wordWrapWidth_) {
+                    if (used > 0.0f &&
+                        used + width(word.substr(0, word.find_last_not_of(' ') + 1)) >
+                            wordWrapWidth_) {
                         wrapped.emplace_back();
                         used = 0.0f;
                     }
@@ -277,7 +282,8 @@ TextMesh::Layout TextMesh::LayOut(std::string_view text) const {
     const float top = (1.0f - a.y) * blockHeight;
     for (std::size_t i = 0; i < merged.size(); ++i) {
         float x = -a.x * lineWidths[i];
-        const float y = top - static_cast<float>(i) * (lineHeight + lineSpacing_) - lineHeight * 0.5f;
+        const float y =
+            top - static_cast<float>(i) * (lineHeight + lineSpacing_) - lineHeight * 0.5f;
         for (const Piece& p : merged[i]) {
             const float w = width(p.text);
             out.runs.push_back({p.text, p.color, {x + w * 0.5f, y}, {w, lineHeight}});
@@ -299,8 +305,8 @@ void TextMesh::CollectDraw(engine::DrawList& list) {
     const engine::Matrix4x4 world = detail::WithScale(t->localToWorldMatrix(), scale_);
     for (const Run& run : layout_.runs) {
         if (run.text.empty() || run.size.y <= 0.0f) continue;
-        const detail::Placement p = detail::Place(world, {run.centre.x, run.centre.y, 0.0f},
-                                                  run.size);
+        const detail::Placement p =
+            detail::Place(world, {run.centre.x, run.centre.y, 0.0f}, run.size);
         engine::DrawItem item;
         item.kind = engine::DrawKind::Text;
         item.text = run.text;

@@ -65,15 +65,15 @@ TEST(SpriteCollectionTest, MissingNamesAndIdsGiveMinusOneAndNull) {
 
 TEST(SpriteCollectionTest, BadLinesAreLoggedAndSkippedTheRestStays) {
     const char* bad[] = {
-        "sprite negative -1 0 10 10",          // before the page's left edge
-        "texture Sprites/x.png 0 64",          // empty page
-        "bogus line",                          // unknown keyword
+        "sprite negative -1 0 10 10",  // before the page's left edge
+        "texture Sprites/x.png 0 64",  // empty page
+        "bogus line",                  // unknown keyword
         "units_per_pixel -1",
         "placeholder 10",
-        "sprite outside 60 0 10 10",           // past the page's right edge
-        "sprite wide 0 0 0 10",                // no width
+        "sprite outside 60 0 10 10",  // past the page's right edge
+        "sprite wide 0 0 0 10",       // no width
         "sprite nan 0 0 ten 10",
-        "sprite pivot 0 0 10 10 pivot 0.5",    // pivot with one number
+        "sprite pivot 0 0 10 10 pivot 0.5",        // pivot with one number
         "sprite border 0 0 10 10 border 6 6 0 0",  // borders wider than the sprite
         "sprite extra 0 0 10 10 shadow",
     };
@@ -93,8 +93,8 @@ TEST(SpriteCollectionTest, BadLinesAreLoggedAndSkippedTheRestStays) {
 
 TEST(SpriteCollectionTest, ASecondSpriteOfTheSameNameIsRefused) {
     engine::LogCapture log;
-    const auto c = SpriteCollection::Parse(
-        "dup", "texture p.png 64 64\nsprite a 0 0 8 8\nsprite a 8 0 8 8\n");
+    const auto c =
+        SpriteCollection::Parse("dup", "texture p.png 64 64\nsprite a 0 0 8 8\nsprite a 8 0 8 8\n");
     EXPECT_EQ(c->Count(), 1);
     EXPECT_EQ(c->GetSprite(c->GetSpriteIdByName("a"))->uv.x, 0.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "twice"), 1);
@@ -104,8 +104,9 @@ class CollectionFolderTest : public ::testing::Test {
 protected:
     CollectionFolderTest() {
         root = fs::temp_directory_path() /
-               ("toolkit_collections_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+               ("toolkit_collections_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(root / "data" / "Sprites");
         fs::create_directories(root / "made" / "Sprites");
         engine::Paths::SetDataFolder(root / "data");

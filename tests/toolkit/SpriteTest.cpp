@@ -74,10 +74,10 @@ TEST_F(SpriteTest, ScaleTurnAndMirrorComeFromTheObjectAndTheSpritesOwnScale) {
     const Case cases[] = {
         {{1, 1, 1}, 0, {2, 1, 1}, {128, 32}, 0, false},
         {{1, 1, 1}, 90, {1, 1, 1}, {64, 32}, 90, false},
-        {{-1, 1, 1}, 0, {1, 1, 1}, {64, 32}, 0, true},   // the hex ground's mirrored node
-        {{1, 1, 1}, 0, {-1, 1, 1}, {64, 32}, 0, true},   // a flipped sprite
-        {{-1, 1, 1}, 0, {-1, 1, 1}, {64, 32}, 0, false}, // two mirrors cancel
-        {{1, -1, 1}, 0, {1, 1, 1}, {64, 32}, 180, true}, // a mirror in y is x turned over
+        {{-1, 1, 1}, 0, {1, 1, 1}, {64, 32}, 0, true},    // the hex ground's mirrored node
+        {{1, 1, 1}, 0, {-1, 1, 1}, {64, 32}, 0, true},    // a flipped sprite
+        {{-1, 1, 1}, 0, {-1, 1, 1}, {64, 32}, 0, false},  // two mirrors cancel
+        {{1, -1, 1}, 0, {1, 1, 1}, {64, 32}, 180, true},  // a mirror in y is x turned over
         {{0.5f, 0.5f, 1}, 30, {1, 1, 1}, {32, 16}, 30, false},
     };
     for (const Case& c : cases) {
