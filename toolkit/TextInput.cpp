@@ -5,38 +5,9 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "toolkit/Button.h"
+#include "toolkit/Utf8.h"
 
 namespace toolkit {
-
-namespace {
-
-bool IsLead(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-// The text cut to at most `count` code points, never inside one.
-std::string Cut(std::string text, int count) {
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsLead(text[i])) continue;
-        if (seen == count) {
-            text.resize(i);
-            break;
-        }
-        ++seen;
-    }
-    return text;
-}
-
-void DropLastCodePoint(std::string& text) {
-    while (!text.empty()) {
-        const char c = text.back();
-        text.pop_back();
-        if (IsLead(c)) break;
-    }
-}
-
-}  // namespace
 
 void TextInput::Awake() {
     item_ = ItemOn(gameObject());
@@ -61,7 +32,8 @@ void TextInput::AnyPress(TouchItem* pressed) {
 }
 
 void TextInput::SetText(std::string text) {
-    text = Cut(std::move(text), std::max(0, maxCharacterLength));
+    text = std::string(
+        detail::FirstCodePoints(text, static_cast<std::size_t>(std::max(0, maxCharacterLength))));
     if (text == text_) return;
     text_ = std::move(text);
     Show();
@@ -83,7 +55,7 @@ void TextInput::Update() {
         return;
     }
     std::string next = text_;
-    if (engine::Input::GetKeyDown(engine::Key::Backspace)) DropLastCodePoint(next);
+    if (engine::Input::GetKeyDown(engine::Key::Backspace)) detail::DropLastCodePoint(next);
     for (const char c : engine::Input::inputString()) {
         // Typed text only: control characters come as keys.
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) next += c;

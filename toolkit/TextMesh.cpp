@@ -5,9 +5,12 @@
 
 #include "engine/GameObject.h"
 #include "toolkit/Placement.h"
+#include "toolkit/Utf8.h"
 
 namespace toolkit {
 
+using detail::CodePoints;
+using detail::FirstCodePoints;
 using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
@@ -40,26 +43,6 @@ std::size_t CodeAt(std::string_view text, std::size_t i, const std::array<Color,
         return 6;
     }
     return 0;
-}
-
-bool IsLead(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-std::size_t CodePoints(std::string_view s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), IsLead));
-}
-
-// The first `count` code points of s.
-std::string_view FirstCodePoints(std::string_view s, std::size_t count) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (IsLead(s[i])) {
-            if (seen == count) return s.substr(0, i);
-            ++seen;
-        }
-    }
-    return s;
 }
 
 Color Multiply(Color a, Color b) {
