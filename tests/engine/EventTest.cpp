@@ -14,7 +14,9 @@ struct Listener {
 };
 
 std::vector<int>* g_freeLog = nullptr;
-void FreeHandler(int v) { g_freeLog->push_back(-v); }
+void FreeHandler(int v) {
+    g_freeLog->push_back(-v);
+}
 
 TEST(Event, SameHandlerTwiceRunsTwiceAndEachRemovalTakesOneAway) {
     std::vector<int> log;

@@ -126,10 +126,14 @@ TEST(Application, SystemLanguageFromLocaleNames) {
         const char* locale;
         SystemLanguage expected;
     } cases[] = {
-        {"ru_RU.UTF-8", SystemLanguage::Russian}, {"de", SystemLanguage::German},
-        {"cs_CZ", SystemLanguage::Czech},         {"pl_PL.utf8", SystemLanguage::Polish},
-        {"fr_CA", SystemLanguage::French},        {"en_GB.UTF-8", SystemLanguage::English},
-        {"C", SystemLanguage::Unknown},           {"", SystemLanguage::Unknown},
+        {"ru_RU.UTF-8", SystemLanguage::Russian},
+        {"de", SystemLanguage::German},
+        {"cs_CZ", SystemLanguage::Czech},
+        {"pl_PL.utf8", SystemLanguage::Polish},
+        {"fr_CA", SystemLanguage::French},
+        {"en_GB.UTF-8", SystemLanguage::English},
+        {"C", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
         {"zh_TW", SystemLanguage::ChineseTraditional},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,64 @@
+// What the engine needs from the platform: a frame clock, input, drawing, text metrics and sound.
+// The headless backend implements it for tests; the SDL one for the window.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Draw.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Type { Touch, KeyDown, KeyUp, Text, Scroll, Quit };
+    Type type = Type::Touch;
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;  // screen pixels, origin at the lower left
+    Key key = Key::Unknown;
+    std::string text;
+    float scroll = 0.0f;
+};
+
+struct TextMetrics {
+    float width = 0.0f;   // of the widest line
+    float height = 0.0f;  // of all lines
+    float lineHeight = 0.0f;
+};
+
+struct SoundRequest {
+    std::string clip;  // name under content/Audio/, without extension
+    float volume = 1.0f;
+    bool loop = false;
+    bool music = false;
+};
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Called first in every frame; returns the real seconds since the previous frame.
+    virtual double BeginFrame() = 0;
+    // Real seconds since the backend started; read at any time.
+    virtual double RealTime() const = 0;
+    // Appends what happened since the last call.
+    virtual void PollInput(std::vector<InputEvent>& events) = 0;
+    virtual ScreenSize GetScreenSize() const = 0;
+    // The frame's sorted draw items, once per frame.
+    virtual void Present(const DrawList& list) = 0;
+    virtual TextMetrics MeasureText(std::string_view font, float size,
+                                    std::string_view text) const = 0;
+    // Returns an id for StopSound; 0 when nothing plays (a missing clip plays nothing).
+    virtual int PlaySound(const SoundRequest& request) = 0;
+    virtual void StopSound(int id) = 0;
+};
+
+}  // namespace engine

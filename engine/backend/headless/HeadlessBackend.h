@@ -1,0 +1,67 @@
+// The backend of tests and servers: no window. The caller sets the frame time and injects
+// touches and keys; what is drawn and played is recorded for assertions; text is measured with
+// a fixed advance per character.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+public:
+    // Each character advances this much of the font size; a line is one font size high.
+    static constexpr float kAdvance = 0.5f;
+
+    void SetFrameTime(double seconds) { frameTime_ = seconds < 0.0 ? 0.0 : seconds; }
+    double frameTime() const { return frameTime_; }
+    void SetScreenSize(int width, int height) { screen_ = {width, height}; }
+
+    // Input for the next frame(s). Positions are screen pixels with the origin at the lower left.
+    void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
+    void TouchDown(Vector2 position, int fingerId = 0);
+    void TouchMove(Vector2 position, int fingerId = 0);
+    void TouchUp(Vector2 position, int fingerId = 0);
+    // Down and up: the engine shows them in two successive frames.
+    void Tap(Vector2 position, int fingerId = 0);
+    void InjectKey(Key key, bool down);
+    void PressKey(Key key);
+    void InjectText(std::string text);
+    void InjectScroll(float steps);
+    void RequestQuit();
+
+    // What the last frame drew, and how many frames presented.
+    const DrawList& lastDrawList() const { return lastDrawList_; }
+    int presentCount() const { return presentCount_; }
+    const std::vector<SoundRequest>& playedSounds() const { return played_; }
+    const std::vector<int>& stoppedSounds() const { return stopped_; }
+    void ClearSounds() {
+        played_.clear();
+        stopped_.clear();
+    }
+
+    double BeginFrame() override;
+    double RealTime() const override { return realTime_; }
+    void PollInput(std::vector<InputEvent>& events) override;
+    ScreenSize GetScreenSize() const override { return screen_; }
+    void Present(const DrawList& list) override;
+    TextMetrics MeasureText(std::string_view font, float size,
+                            std::string_view text) const override;
+    int PlaySound(const SoundRequest& request) override;
+    void StopSound(int id) override { stopped_.push_back(id); }
+
+private:
+    double frameTime_ = 1.0 / 60.0;
+    double realTime_ = 0.0;
+    ScreenSize screen_{1024, 768};
+    std::vector<InputEvent> pending_;
+    DrawList lastDrawList_;
+    int presentCount_ = 0;
+    std::vector<SoundRequest> played_;
+    std::vector<int> stopped_;
+    int nextSoundId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/backend/headless/HeadlessEngine.h"
+
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+HeadlessEngine::HeadlessEngine(double frameTime) {
+    backend.SetFrameTime(frameTime);
+}
+
+void HeadlessEngine::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine.Frame();
+}
+
+void HeadlessEngine::StepSeconds(double seconds) {
+    const double dt = backend.frameTime();
+    if (dt <= 0.0) return;
+    // The small margin keeps 1.0 / 0.1 at ten frames despite rounding.
+    Step(static_cast<int>(std::ceil(seconds / dt - 1e-6)));
+}
+
+void HeadlessEngine::Tap(Vector2 screenPoint) {
+    backend.Tap(screenPoint);
+    Step(2);
+}
+
+bool HeadlessEngine::TapWorld(Vector3 worldPoint, const Camera* camera) {
+    if (!camera) camera = Camera::main();
+    if (!camera) {
+        Log::Error("TapWorld: no camera to tap through");
+        return false;
+    }
+    Tap(camera->WorldToScreenPoint(worldPoint).xy());
+    return true;
+}
+
+}  // namespace engine

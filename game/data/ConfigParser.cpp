@@ -1,0 +1,102 @@
+#include "game/data/ConfigParser.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "engine/Log.h"
+#include "game/data/TextParsing.h"
+
+namespace game {
+
+namespace {
+
+// Splits at every tab, like the file's writer joined them.
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    size_t start = 0;
+    while (true) {
+        const size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) {
+            cells.push_back(line.substr(start));
+            return;
+        }
+        cells.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+}
+
+// Cells 17 .. 30 are the collection items given, in slot order.
+constexpr int kFirstCollectionCell = 17;
+constexpr int kFirstCollectionSlot = static_cast<int>(ResourceType::Res_coll_anchor);
+constexpr int kCollectionItems = 14;
+
+struct CellReader {
+    const std::vector<std::string_view>& cells;
+    int operator()(int i) const { return ConfigParser::getInt(cells[static_cast<size_t>(i)], 0); }
+};
+
+void FillCostRow(const std::vector<std::string_view>& cells, ODActionResources& row) {
+    const CellReader cell{cells};
+    ResourcesAmount& a = row.amounts;
+    a.Sethumorist(cell(1));
+    a.Setworker(cell(2));
+    a.Setwizard(cell(3));
+    a.Setfireman(cell(4));
+    a.Setfood(cell(5));
+    a.Setwood(cell(6));
+    a.Setstone(cell(7));
+    a.Setgem(cell(8));
+    a.Sethealer(cell(9));
+    row.time = cell(10);
+    for (int k = 1; k <= kInventoryItems; ++k) a[kFirstInventorySlot + k - 1] = cell(31 + 2 * k);
+}
+
+void FillRewardRow(const std::vector<std::string_view>& cells, ODActionResources& row) {
+    const CellReader cell{cells};
+    ResourcesAmount& a = row.amounts;
+    a.Setfood(cell(11));
+    a.Setwood(cell(12));
+    a.Setstone(cell(13));
+    a.Setgem(cell(14));
+    for (int i = 0; i < kCollectionItems; ++i)
+        a[kFirstCollectionSlot + i] = cell(kFirstCollectionCell + i);
+    for (int k = 1; k <= kInventoryItems; ++k) a[kFirstInventorySlot + k - 1] = cell(30 + 2 * k);
+}
+
+}  // namespace
+
+int ConfigParser::getInt(std::string_view str, int defaultVal) {
+    if (str.empty()) return defaultVal;
+    return text::ParseWholeNumber(str).value_or(0);
+}
+
+ConfigData ConfigParser::GetConfigData(std::string_view input) {
+    ConfigData data;
+    std::vector<std::string_view> cells;
+    text::ForEachLine(input, [&](std::string_view line, int lineNumber) {
+        if (lineNumber == 1) return;  // the header
+        SplitCells(line, cells);
+        if (cells[0].empty()) return;
+        if (text::Trim(line).empty()) {
+            engine::Log::Warning("Action table line " + std::to_string(lineNumber) +
+                                 " holds only blanks; skipped");
+            return;
+        }
+        if (static_cast<int>(cells.size()) < kCellsPerRow) {
+            engine::Log::Warning("Action table line " + std::to_string(lineNumber) + " (" +
+                                 std::string(cells[0]) + ") has " + std::to_string(cells.size()) +
+                                 " cells instead of " + std::to_string(kCellsPerRow) + "; skipped");
+            return;
+        }
+        ODActionResources& cost = data.costs.actions_resources.emplace_back();
+        cost.name = std::string(cells[0]);
+        FillCostRow(cells, cost);
+        ODActionResources& reward = data.gives.actions_resources.emplace_back();
+        reward.name = cost.name;
+        FillRewardRow(cells, reward);
+    });
+    return data;
+}
+
+}  // namespace game

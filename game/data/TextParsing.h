@@ -1,0 +1,50 @@
+// Small text helpers shared by the readers of the game's data files.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace game::text {
+
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+inline std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Optional blanks, one optional sign, digits, optional blanks; nullopt for anything else or a
+// number outside 32 bits.
+inline std::optional<int> ParseWholeNumber(std::string_view s) {
+    s = Trim(s);
+    bool plus = false;
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        plus = true;
+    }
+    if (s.empty() || (plus && s.front() == '-')) return std::nullopt;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+// Calls fn(line, lineNumber) for every line split at line feeds, numbered from 1; a last line
+// without a line feed is read too, an empty text has no lines.
+template <class Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+    size_t start = 0;
+    int number = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        fn(text.substr(start, end - start), ++number);
+        start = end + 1;
+    }
+}
+
+}  // namespace game::text
