@@ -1,7 +1,92 @@
 // The game executable: picks the SDL backend, finds the packaged data and runs the first scene.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Paths.h"
+#include "engine/SceneManager.h"
+#include "engine/backend/sdl/SdlBackend.h"
+
+namespace {
+
+struct Options {
+    engine::SdlOptions window;
+    std::string data;
+    long frames = 0;  // quit after this many frames; 0 runs until the window closes
+};
+
+void Usage() {
+    std::printf(
+        "usage: game [--data DIR] [--fullscreen] [--frames N]\n"
+        "  --data DIR     packaged data folder (default: GAME_DATA_DIR, or content/ beside the game)\n"
+        "  --fullscreen   full screen instead of a 1366 x 768 window\n"
+        "  --frames N     quit after N frames (for scripted runs)\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--data" && hasValue) {
+            o.data = argv[++i];
+        } else if (a == "--fullscreen") {
+            o.window.fullscreen = true;
+        } else if (a == "--windowed") {
+            o.window.fullscreen = false;
+        } else if (a == "--frames" && hasValue) {
+            o.frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "game: unknown option %s\n", a.c_str());
+            Usage();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Until the game's own scenes are registered, the first scene is an empty one with a camera.
+void BuildEmptyScene() {
+    auto* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor({0.18f, 0.32f, 0.2f, 1.0f});
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::fprintf(stderr, "game: no scenes yet\n");
-    return 1;
+    Options options;
+    if (!Parse(argc, argv, options)) return 2;
+
+    if (!options.data.empty()) {
+        engine::Paths::SetDataFolder(options.data);
+    } else if (std::getenv("GAME_DATA_DIR") == nullptr &&
+               !engine::Files::Exists(engine::Paths::ExecutableFolder() / "content")) {
+        engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
+    }
+
+    std::string error;
+    auto backend = engine::SdlBackend::Create(options.window, error);
+    if (!backend) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 1;
+    }
+
+    engine::Engine engine(*backend);
+    engine::SceneManager::Register("Empty", BuildEmptyScene);
+    engine::SceneManager::LoadScene("Empty");
+    for (long frame = 0; !engine::Application::IsQuitting(); ++frame) {
+        if (options.frames > 0 && frame >= options.frames) break;
+        engine.Frame();
+    }
+    return 0;
 }

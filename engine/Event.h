@@ -38,13 +38,19 @@ public:
         RemoveLast([id](const Entry& e) { return e.token == id; });
     }
 
-    void Add(void (*fn)(Args...)) {
+    // A template so that a lambda without captures goes to the callable overload above
+    // instead of being ambiguous between the two.
+    template <class F>
+        requires std::is_same_v<F, void (*)(Args...)>
+    void Add(F fn) {
         Entry e;
         e.key = KeyOf(nullptr, fn);
         e.fn = fn;
         Push(std::move(e));
     }
-    void Remove(void (*fn)(Args...)) {
+    template <class F>
+        requires std::is_same_v<F, void (*)(Args...)>
+    void Remove(F fn) {
         const Key k = KeyOf(nullptr, fn);
         RemoveLast([&k](const Entry& e) { return e.token == 0 && e.key == k; });
     }

@@ -48,6 +48,11 @@ TEST(Event, MemberHandlersAreIdentifiedByObjectAndFree) {
     EXPECT_EQ(log, (std::vector<int>{203, -3}));
     ev.Remove(&FreeHandler);
     EXPECT_EQ(ev.Count(), 1);
+    // A lambda without captures is a callable with an id, not a free function.
+    const auto id = ev.Add([](int) {});
+    EXPECT_EQ(ev.Count(), 2);
+    ev.Remove(id);
+    EXPECT_EQ(ev.Count(), 1);
 }
 
 TEST(Event, RaiseCallsTheHandlersPresentWhenItStarts) {
