@@ -50,4 +50,3 @@ void BM_ParseLevelRecord(benchmark::State& state) {
 BENCHMARK(BM_ParseLevelRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -251,8 +251,39 @@ private:
         return true;
     }
 
-    bool ReadClass(Record kind, bool inlined, NrbfId& id) {
+    // The name, members, member types and library of a class record that carries them.
+    bool ReadClassInfo(Record kind, std::shared_ptr<const NrbfClassInfo>& shared) {
         auto info = std::make_shared<NrbfClassInfo>();
+        std::int32_t count = 0;
+        if (!ReadString(info->name, "a class name") ||
+            !ReadCount(count, limits_.maxMembers, "member count")) {
+            return false;
+        }
+        info->members.resize(static_cast<std::size_t>(count));
+        for (NrbfMember& m : info->members) {
+            if (!ReadString(m.name, "a member name")) return false;
+        }
+        info->hasTypes = kind == Record::SystemClassWithMembersAndTypes ||
+                         kind == Record::ClassWithMembersAndTypes;
+        if (info->hasTypes) {
+            for (NrbfMember& m : info->members) {
+                if (!ReadBinaryType(m.type)) return false;
+            }
+            for (NrbfMember& m : info->members) {
+                if (!ReadTypeInfo(m.type)) return false;
+            }
+        }
+        if (kind == Record::ClassWithMembers || kind == Record::ClassWithMembersAndTypes) {
+            if (!ReadLibraryId(info->library)) return false;
+        }
+        if (limits_.acceptClass && !limits_.acceptClass(info->name, info->library)) {
+            return Fail("unexpected class " + info->name);
+        }
+        shared = std::move(info);
+        return true;
+    }
+
+    bool ReadClass(Record kind, bool inlined, NrbfId& id) {
         std::shared_ptr<const NrbfClassInfo> shared;
         if (!ReadI32(id, "a class record")) return false;
         if (kind == Record::ClassWithId) {
@@ -264,33 +295,8 @@ private:
                             std::to_string(metadataId));
             }
             shared = it->second;
-        } else {
-            std::int32_t count = 0;
-            if (!ReadString(info->name, "a class name") ||
-                !ReadCount(count, limits_.maxMembers, "member count")) {
-                return false;
-            }
-            info->members.resize(static_cast<std::size_t>(count));
-            for (NrbfMember& m : info->members) {
-                if (!ReadString(m.name, "a member name")) return false;
-            }
-            info->hasTypes = kind == Record::SystemClassWithMembersAndTypes ||
-                             kind == Record::ClassWithMembersAndTypes;
-            if (info->hasTypes) {
-                for (NrbfMember& m : info->members) {
-                    if (!ReadBinaryType(m.type)) return false;
-                }
-                for (NrbfMember& m : info->members) {
-                    if (!ReadTypeInfo(m.type)) return false;
-                }
-            }
-            if (kind == Record::ClassWithMembers || kind == Record::ClassWithMembersAndTypes) {
-                if (!ReadLibraryId(info->library)) return false;
-            }
-            if (limits_.acceptClass && !limits_.acceptClass(info->name, info->library)) {
-                return Fail("unexpected class " + info->name);
-            }
-            shared = info;
+        } else if (!ReadClassInfo(kind, shared)) {
+            return false;
         }
         metadata_[id] = shared;
 

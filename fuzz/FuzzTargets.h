@@ -12,6 +12,8 @@
 #include "game/data/ConfigParser.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelRecords.h"
+#include "game/data/LocalizationManager.h"
+#include "game/data/ProjectSettings.h"
 
 namespace fuzz {
 
@@ -37,6 +39,19 @@ inline bool ActionTable(std::string_view text) {
 // The level file's JSON filling: malformed text gives no record, never a crash.
 inline bool LevelFile(std::string_view text) {
     (void)game::ParseLevelRecord(text);
+    return true;
+}
+
+// The string tables: any text gives a table, never a crash.
+inline bool StringTable(std::string_view text) {
+    (void)game::LocalizationManager::ParseStringTable(text);
+    return true;
+}
+
+// The project settings: any text leaves a usable set of switches.
+inline bool Settings(std::string_view text) {
+    game::ProjectSettings settings;
+    settings.ApplySettingsText(text);
     return true;
 }
 

@@ -28,11 +28,14 @@ namespace singleton_detail {
 // The class's own name without namespaces or template arguments ("AppTimer").
 std::string SimpleTypeName(const std::type_info& type);
 void RejectDuplicate(engine::Behaviour& duplicate, const std::string& typeName);
-// A found instance, or a new one on a new root object named after the class.
+// A found instance, or a new one on a new root object named after the class; null when no
+// engine is running (the engine logs that), since there is no scene to put it in.
 template <class T>
 T* FindOrCreate() {
     if (T* found = engine::FindObjectOfType<T>()) return found;
-    return engine::GameObject::Create(SimpleTypeName(typeid(T)))->template AddComponent<T>();
+    engine::GameObject* holder = engine::GameObject::Create(SimpleTypeName(typeid(T)));
+    if (holder == nullptr) return nullptr;
+    return holder->template AddComponent<T>();
 }
 
 }  // namespace singleton_detail

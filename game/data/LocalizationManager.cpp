@@ -1,9 +1,9 @@
 #include "game/data/LocalizationManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
-#include "game/data/ManagerInstance.h"
 
 namespace game {
 
@@ -46,33 +46,36 @@ size_t CodePoints(std::string_view text) {
 
 }  // namespace
 
-LocalizationManager& LocalizationManager::I() {
-    return ManagerInstance<LocalizationManager>([](LocalizationManager& m) { m.DoAwake(); });
-}
-
-void LocalizationManager::DestroyInstance() {
-    ManagerSlot<LocalizationManager>().reset();
+// The instance's table; none outside a running engine, where every key shows as itself.
+static const LocalizationManager::Table* CurrentTable(bool charInfo) {
+    if (!engine::Engine::Current()) return nullptr;
+    const LocalizationManager* m = LocalizationManager::Instance();
+    if (!m) return nullptr;
+    return charInfo ? &m->localizationCharInfo() : &m->localization();
 }
 
 std::string LocalizationManager::GetLocalizedString(std::string_view id) {
-    const Table& table = I().localization_;
-    const auto it = table.find(std::string(id));
-    return it == table.end() ? std::string(id) : it->second;
+    const Table* table = CurrentTable(false);
+    if (!table) return std::string(id);
+    const auto it = table->find(std::string(id));
+    return it == table->end() ? std::string(id) : it->second;
 }
 
 bool LocalizationManager::KeyEnabled(std::string_view id) {
-    const Table& table = I().localization_;
-    if (table.count(std::string(id))) return true;
-    for (const auto& entry : table) {
+    const Table* table = CurrentTable(false);
+    if (!table) return false;
+    if (table->count(std::string(id))) return true;
+    for (const auto& entry : *table) {
         if (entry.first.find(id) != std::string::npos) return true;
     }
     return false;
 }
 
 std::string LocalizationManager::GetCharacterInfo(std::string_view id) {
-    const Table& table = I().localizationCharInfo_;
-    const auto it = table.find(std::string(id));
-    return it == table.end() ? std::string(id) : it->second;
+    const Table* table = CurrentTable(true);
+    if (!table) return std::string(id);
+    const auto it = table->find(std::string(id));
+    return it == table->end() ? std::string(id) : it->second;
 }
 
 std::string LocalizationManager::TablePathFor(engine::SystemLanguage language) {
@@ -166,11 +169,15 @@ bool LocalizationManager::LoadingLocalization() {
 }
 
 void LocalizationItem::Awake() {
-    LocalizationManager::Instance().OnLocalizationChanged.Add(this, &LocalizationItem::Localize);
+    if (LocalizationManager* m = LocalizationManager::Instance()) {
+        m->OnLocalizationChanged.Add(this, &LocalizationItem::Localize);
+    }
 }
 
 void LocalizationItem::OnDestroy() {
-    LocalizationManager::Instance().OnLocalizationChanged.Remove(this, &LocalizationItem::Localize);
+    if (LocalizationManager* m = LocalizationManager::Instance()) {
+        m->OnLocalizationChanged.Remove(this, &LocalizationItem::Localize);
+    }
 }
 
 void LocalizationItem::Localize() {

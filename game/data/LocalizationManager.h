@@ -11,19 +11,16 @@
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "game/core/Singletons.h"
 
 namespace game {
 
-class LocalizationManager {
+class LocalizationManager : public vhGlobalSingletonBehaviour<LocalizationManager> {
 public:
     using Table = std::unordered_map<std::string, std::string>;
 
-    // The app-wide instance; the first access creates it and loads the system language's table.
-    static LocalizationManager& I();
-    static LocalizationManager& Instance() { return I(); }
-    static void DestroyInstance();
-
-    // The text of `id` in the current table, or `id` itself.
+    // The text of `id` in the current table, or `id` itself. The first lookup creates the
+    // app-wide instance (LocalizationManager::I()), which loads the system language's table.
     static std::string GetLocalizedString(std::string_view id);
     // True when a key equals `id` or contains it.
     static bool KeyEnabled(std::string_view id);
@@ -38,7 +35,7 @@ public:
 
     LocalizationManager() = default;
 
-    void DoAwake() { LoadLocalization(); }
+    void DoAwake() override { LoadLocalization(); }
     // Loads the system language's table without raising OnLocalizationChanged.
     void LoadLocalization();
     // Switches to `language` and raises OnLocalizationChanged once its table is loaded. A table
@@ -47,6 +44,7 @@ public:
 
     engine::SystemLanguage CurrentLanguage() const { return currentLanguage_; }
     const Table& localization() const { return localization_; }
+    const Table& localizationCharInfo() const { return localizationCharInfo_; }
 
     std::string localizationFilesPath = "Localization/string_table.csv";
     engine::Event<> OnLocalizationChanged;

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "game/data/GameConsts.h"
-#include "game/data/ManagerInstance.h"
+#include "game/data/Player.h"
 
 namespace game {
 
@@ -344,14 +344,6 @@ std::vector<ODActionResources> CheckedRows(const std::vector<ODActionResources>&
 
 }  // namespace
 
-ObjectsDataManager& ObjectsDataManager::I() {
-    return ManagerInstance<ObjectsDataManager>([](ObjectsDataManager& m) { m.Start(); });
-}
-
-void ObjectsDataManager::DestroyInstance() {
-    ManagerSlot<ObjectsDataManager>().reset();
-}
-
 void ObjectsDataManager::SetChestProductLookup(ChestProductLookup lookup) {
     ChestLookup() = std::move(lookup);
 }
@@ -535,6 +527,10 @@ ResourcesAmount ObjectsDataManager::GetSpecialChestCost(ObjectType type, int cur
         return cost;
     }
     return NamedCost(type, ActionType::Acr_Obj_Enable);
+}
+
+ResourcesAmount ObjectsDataManager::GetSpecialChestCost(ObjectType type) {
+    return GetSpecialChestCost(type, Player::I().CurrentLevel());
 }
 
 ResourcesAmount ObjectsDataManager::GetInventoryRecipeCost(ObjectType type) {

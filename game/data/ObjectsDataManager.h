@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/Singletons.h"
 #include "game/data/ConfigParser.h"
 #include "game/data/ResourcesAmount.h"
 #include "game/data/Types.h"
@@ -17,7 +18,7 @@ namespace game {
 
 class BaseObject;
 
-class ObjectsDataManager {
+class ObjectsDataManager : public vhLocalSingletonBehaviour<ObjectsDataManager> {
 public:
     using Act_Type_Raw = game::Act_Type_Raw;
     // The product resource of the chest that a map object belongs to, if any. The map-object
@@ -27,16 +28,12 @@ public:
 
     static constexpr std::string_view configPath = "Config/config.tsv";
 
-    // The scene's instance, created (and its table read from the data folder) on first use.
-    static ObjectsDataManager& I();
-    // Drops the instance, as the end of a level scene does.
-    static void DestroyInstance();
-
-    // Empty tables, stage counters at 1.
+    // Empty tables, stage counters at 1; the scene's instance is ObjectsDataManager::I().
     ObjectsDataManager() = default;
 
-    // Reads the packaged action table; a missing file is an error and leaves the tables empty.
-    void Start();
+    // When the scene starts: reads the packaged action table; a missing file is an error and
+    // leaves the tables empty.
+    void Start() override;
     // Builds the three tables from the rows; unknown and repeated names are skipped with a warning.
     void LoadConfig(const ConfigData& config);
     void LoadConfigText(std::string_view text) { LoadConfig(ConfigParser::GetConfigData(text)); }
@@ -53,6 +50,7 @@ public:
     ResourcesAmount GetEnableCost(ObjectType objType);
     // The padlock chest of level 20 has a fixed price; currentLevel is the player's level.
     ResourcesAmount GetSpecialChestCost(ObjectType type, int currentLevel);
+    ResourcesAmount GetSpecialChestCost(ObjectType type);  // at the player's current level
     ResourcesAmount GetInventoryRecipeCost(ObjectType type);
     ResourcesAmount GetTreeGrowCost();
     ResourcesAmount GetTreeGrowCost2();

@@ -67,7 +67,14 @@ bool PlayerProfile::Save() {
         damagedInPlace_ = false;
     }
     const std::optional<std::string> bytes = WriteGameData(data);
-    return bytes && engine::Files::WriteAtomic(path, *bytes);
+    if (!bytes) return false;
+    // A file we would refuse on the next start must never replace one we can read.
+    std::string error;
+    if (!ReadGameData(*bytes, error)) {
+        engine::Log::Error("Not saving player data that would not read back: " + error);
+        return false;
+    }
+    return engine::Files::WriteAtomic(path, *bytes);
 }
 
 }  // namespace game

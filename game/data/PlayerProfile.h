@@ -23,7 +23,8 @@ public:
     // moved aside under a new name, never overwritten; the log says what happened.
     void Load();
     // Writes the whole save through a temporary file renamed over the old one, which is kept as
-    // the backup. False (with an error in the log) when nothing could be written.
+    // the backup. False (with an error in the log) when nothing could be written, or when the data
+    // would not read back (more than kMaxProfiles profiles, a name longer than a save allows).
     bool Save();
 
     GameData data;

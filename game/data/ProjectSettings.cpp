@@ -7,7 +7,6 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
-#include "game/data/ManagerInstance.h"
 #include "game/data/TextParsing.h"
 
 namespace game {
@@ -21,14 +20,6 @@ std::string_view ValueOf(std::string_view line) {
 }
 
 }  // namespace
-
-ProjectSettings& ProjectSettings::I() {
-    return ManagerInstance<ProjectSettings>([](ProjectSettings& m) { m.DoAwake(); });
-}
-
-void ProjectSettings::DestroyInstance() {
-    ManagerSlot<ProjectSettings>().reset();
-}
 
 void ProjectSettings::DoAwake() {
     engine::Application::SetTargetFrameRate(60);

@@ -6,22 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/Singletons.h"
+
 namespace game {
 
-class ProjectSettings {
+class ProjectSettings : public vhGlobalSingletonBehaviour<ProjectSettings> {
 public:
     static constexpr std::string_view settingsFile = "settings.txt";
 
-    // The app-wide instance; the first access creates it and reads the settings.
-    static ProjectSettings& I();
-    static void DestroyInstance();
-
+    // The app-wide instance is ProjectSettings::I(); setting it up reads the settings.
     ProjectSettings() = default;
 
     // Fixes the frame rate and reads the settings.
-    void DoAwake();
+    void DoAwake() override;
     // Opens `url` when the game ends after a launch of another type than 1.
-    void DoDestroy();
+    void DoDestroy() override;
     // Hides the message panel and quits.
     void OnExit_Click();
     // Reads "settings.txt" from the data folder; a missing file keeps the defaults.

@@ -42,7 +42,9 @@ TEST_P(FuzzReplay, HoldsForEveryKeptInput) {
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values(Target{"save_file", fuzz::SaveFile},
                                            Target{"action_table", fuzz::ActionTable},
-                                           Target{"level_file", fuzz::LevelFile}),
+                                           Target{"level_file", fuzz::LevelFile},
+                                           Target{"string_table", fuzz::StringTable},
+                                           Target{"settings", fuzz::Settings}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

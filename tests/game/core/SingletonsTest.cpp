@@ -176,5 +176,14 @@ TEST(SingletonRuns, EachEngineRunStartsWithoutAnInstance) {
     EXPECT_FALSE(fresh->IsDestroyed());
 }
 
+TEST(SingletonRuns, WithoutARunningEngineThereIsNoInstanceAndNoCrash) {
+    { engine::HeadlessEngine finished; }
+    engine::LogCapture log;
+    EXPECT_EQ(GlobalProbe::I(), nullptr);
+    EXPECT_EQ(LocalProbe::I(), nullptr);
+    EXPECT_FALSE(LocalProbe::Inited());
+    EXPECT_GE(log.Count(engine::LogLevel::Error, "needs a running engine"), 2);
+}
+
 }  // namespace
 }  // namespace game

@@ -82,6 +82,11 @@ TEST(LocalizationItem, CollectionMenuScale) {
     EXPECT_EQ(LocalizationItem::CollectionMenuScale(false, cyrillic), 0.4022807f);
 }
 
+TEST(LocalizationManager, WithoutARunningEngineKeysShowThemselves) {
+    EXPECT_EQ(LocalizationManager::GetLocalizedString("hello"), "hello");
+    EXPECT_FALSE(LocalizationManager::KeyEnabled("hello"));
+}
+
 TEST(LocalizationManager, LanguageFiles) {
     EXPECT_EQ(LocalizationManager::TablePathFor(L::Czech), "Localization_cz/string_table.csv");
     EXPECT_EQ(LocalizationManager::TablePathFor(L::French), "Localization_fr/string_table.csv");
@@ -99,10 +104,10 @@ protected:
         Write("Localization_en/string_table.csv", "hello,Hello\ngame_hnt_market,Market\n");
         Write("Localization_de/string_table.csv", "hello,Hallo\n");
         engine::Paths::SetDataFolder(folder.path());
-        LocalizationManager::DestroyInstance();
+        app.emplace(0.1);  // a new run: the app-wide manager starts afresh
     }
     void TearDown() override {
-        LocalizationManager::DestroyInstance();
+        app.reset();
         engine::Paths::ResetOverrides();
     }
     void Write(const std::string& name, const std::string& text) {
@@ -110,10 +115,11 @@ protected:
         std::ofstream(folder / name, std::ios::binary) << text;
     }
     testsupport::TempDir folder;
+    std::optional<engine::HeadlessEngine> app;
 };
 
 TEST_F(LocalizationFiles, SwitchingLanguageReloadsAndTellsListeners) {
-    LocalizationManager& m = LocalizationManager::I();
+    LocalizationManager& m = *LocalizationManager::I();
     int changes = 0;
     m.OnLocalizationChanged.Add([&changes] { ++changes; });
     m.LoadLocalization(L::English);
@@ -128,7 +134,7 @@ TEST_F(LocalizationFiles, SwitchingLanguageReloadsAndTellsListeners) {
 }
 
 TEST_F(LocalizationFiles, FailedLoadKeepsThePreviousTable) {
-    LocalizationManager& m = LocalizationManager::I();
+    LocalizationManager& m = *LocalizationManager::I();
     m.LoadLocalization(L::English);
     int changes = 0;
     m.OnLocalizationChanged.Add([&changes] { ++changes; });
@@ -142,7 +148,7 @@ TEST_F(LocalizationFiles, FailedLoadKeepsThePreviousTable) {
 }
 
 TEST_F(LocalizationFiles, MissingKeysShowThemselves) {
-    LocalizationManager::I().LoadLocalization(L::English);
+    LocalizationManager::I()->LoadLocalization(L::English);
     EXPECT_EQ(LocalizationManager::GetLocalizedString("no_such_key"), "no_such_key");
     EXPECT_EQ(LocalizationManager::GetLocalizedString(""), "");
     EXPECT_EQ(LocalizationManager::GetCharacterInfo("hello"), "hello");
@@ -152,30 +158,28 @@ TEST_F(LocalizationFiles, MissingKeysShowThemselves) {
 }
 
 TEST_F(LocalizationFiles, LabelsFollowLanguageSwitches) {
-    engine::HeadlessEngine app{0.1};
-    LocalizationManager::I().LoadLocalization(L::English);
+    LocalizationManager::I()->LoadLocalization(L::English);
     auto* label = engine::GameObject::Create("label")->AddComponent<LocalizationItem>();
     label->ChangeText("hello");
     EXPECT_EQ(label->shownText, "Hello");
     EXPECT_EQ(label->GetCharacterInfo("game_hnt_market"), "Market");
     EXPECT_TRUE(label->KeyEnabled("hel"));
 
-    LocalizationManager::I().LoadLocalization(L::German);
+    LocalizationManager::I()->LoadLocalization(L::German);
     EXPECT_EQ(label->shownText, "Hallo");
 
     label->gameObject()->SetActive(false);
-    LocalizationManager::I().LoadLocalization(L::English);
+    LocalizationManager::I()->LoadLocalization(L::English);
     label->gameObject()->SetActive(true);  // enabling reads the current table
     EXPECT_EQ(label->shownText, "Hello");
 
     engine::DestroyImmediate(label->gameObject());
-    LocalizationManager::I().LoadLocalization(L::German);  // no call into the destroyed label
+    LocalizationManager::I()->LoadLocalization(L::German);  // no call into the destroyed label
 }
 
 TEST_F(LocalizationFiles, CollectionMenuScalesLongTexts) {
     Write("Localization_en/string_table.csv", "long," + std::string(50, 'x') + "\nshort,tiny\n");
-    engine::HeadlessEngine app{0.1};
-    LocalizationManager::I().LoadLocalization(L::English);
+    LocalizationManager::I()->LoadLocalization(L::English);
     auto* label = engine::GameObject::Create("label")->AddComponent<LocalizationItem>();
     label->stringId = "short";
     label->ChangeTextCollectionMenu(false);
@@ -191,7 +195,7 @@ TEST_F(LocalizationFiles, FirstUseLoadsTheSystemLanguageWithoutAnEvent) {
     setenv("GAME_LANGUAGE", "de", 1);
     EXPECT_EQ(LocalizationManager::GetLocalizedString("hello"), "Hallo");
     unsetenv("GAME_LANGUAGE");
-    EXPECT_EQ(LocalizationManager::I().CurrentLanguage(), static_cast<L>(0));
+    EXPECT_EQ(LocalizationManager::I()->CurrentLanguage(), static_cast<L>(0));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ActionTableText.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -398,9 +399,14 @@ TEST(ObjectsDataManagerLoad, StartReadsThePackagedTable) {
     std::ofstream(folder / "Config" / "config.tsv")
         << ActionTable({ActionRow("act_build_mill01", {{5, "10"}})});
     engine::Paths::SetDataFolder(folder.path());
-    ObjectsDataManager::DestroyInstance();
-    EXPECT_EQ(ObjectsDataManager::I().GetBuildingCost(OT::Obj_Mill01).food(), 10);
-    ObjectsDataManager::DestroyInstance();
+    {
+        engine::HeadlessEngine app;
+        ObjectsDataManager* odm = ObjectsDataManager::I();
+        EXPECT_EQ(odm->GetBuildingCost(OT::Obj_Mill01), ResourcesAmount());  // read when it starts
+        app.Step();
+        EXPECT_EQ(odm->GetBuildingCost(OT::Obj_Mill01).food(), 10);
+        EXPECT_EQ(ObjectsDataManager::I(), odm);
+    }
     engine::Paths::ResetOverrides();
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -221,6 +222,28 @@ TEST_F(PlayerProfileTest, AFailedSaveSaysSoAndChangesNoFile) {
     EXPECT_EQ(p.data.ids.Count(), 5);  // still in memory for the next try
     fs::remove(dir / "player.dat.tmp");
     ::chmod(dir.path().c_str(), 0755);
+}
+
+TEST_F(PlayerProfileTest, DataThatWouldNotReadBackIsNotSaved) {
+    PlayerProfile p;
+    p.data = player_test::FullGameData(2);
+    ASSERT_TRUE(p.Save());
+    const std::string before = Get(Main());
+    for (const auto& change : std::vector<std::function<void(GameData&)>>{
+             [](GameData& d) { d.ids.Add(std::string(5000, 'n'), game::PlayerData()); },
+             [](GameData& d) {
+                 for (int i = 0; i < 5; ++i)
+                     d.ids.Add("extra " + std::to_string(i), game::PlayerData());
+             }}) {
+        GameData changed = p.data;
+        change(changed);
+        PlayerProfile q;
+        q.data = changed;
+        engine::LogCapture log;
+        EXPECT_FALSE(q.Save());
+        EXPECT_TRUE(log.Contains("would not read back"));
+        EXPECT_EQ(Get(Main()), before);
+    }
 }
 
 TEST_F(PlayerProfileTest, ADamagedFileThatCannotMoveIsNeverSavedOver) {

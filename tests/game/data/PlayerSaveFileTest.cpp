@@ -119,6 +119,7 @@ struct Shape {
     std::string extraProfileMember;  // appended to the profile's members
     std::string pairValueClass = "DevuDariruvEruzuz.PlayerData";
     bool nullPairValue = false;
+    bool selectedNull = false;  // no selection: a null record
 };
 
 const std::string kLib = "GameCode, Version=1.2.0.0, Culture=neutral, PublicKeyToken=null";
@@ -152,7 +153,13 @@ std::string HandBuiltSave(const Shape& s) {
     } else {
         b.u8(1);
     }
-    b.u8(0).u8(kString).i32(3).str(s.names.empty() ? "" : s.names[0]).u8(kMemberReference).i32(4);
+    b.u8(0);
+    if (s.selectedNull) {
+        b.u8(kNull);
+    } else {
+        b.u8(kString).i32(3).str(s.names.empty() ? "" : s.names[0]);
+    }
+    b.u8(kMemberReference).i32(4);
     b.u8(1).i32(0).i32(4);
 
     const int n = static_cast<int>(s.names.size());
@@ -304,6 +311,7 @@ TEST(PlayerSaveFile, ReadsADictionaryThatWasNeverFilled) {
     Shape s;
     s.names = {};
     s.withPairs = false;
+    s.selectedNull = true;
     std::string error;
     const auto d = Read(HandBuiltSave(s), &error);
     ASSERT_TRUE(d) << error;

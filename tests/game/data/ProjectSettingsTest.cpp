@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "support/TempDir.h"
 
 namespace game {
 namespace {
 
-ProjectSettings Apply(std::string_view text) {
-    ProjectSettings s;
-    s.ApplySettingsText(text);
+std::unique_ptr<ProjectSettings> Apply(std::string_view text) {
+    auto s = std::make_unique<ProjectSettings>();
+    s->ApplySettingsText(text);
     return s;
 }
 
@@ -31,10 +33,11 @@ TEST(ProjectSettings, DefaultsBeforeAnyFile) {
 }
 
 TEST(ProjectSettings, ValuesAreTrimmedAndKeysMatchAsSubstrings) {
-    const ProjectSettings s = Apply(
+    const auto sOwned = Apply(
         "launch_type = 2 \r\ntrophies=0\r\ncomplexityHardDelta=20\nmycheats=1\n"
         "copyright= (c) 2026 Hamlet = Builders \nQuorvel_build=1\nDaskin_build=0\n"
         "Plinor_build=7\nshowLocalizedGameName=1\n");
+    const ProjectSettings& s = *sOwned;
     EXPECT_EQ(s.typeOfLaunch, 2);
     EXPECT_FALSE(s.isTrophiesEnabled);
     EXPECT_EQ(s.complexityHardDelta, 20);
@@ -47,18 +50,21 @@ TEST(ProjectSettings, ValuesAreTrimmedAndKeysMatchAsSubstrings) {
 }
 
 TEST(ProjectSettings, OnlyTheFirstKeyOfTheChainCounts) {
-    const ProjectSettings s = Apply("cheats_and_trophies=0\n");
+    const auto sOwned = Apply("cheats_and_trophies=0\n");
+    const ProjectSettings& s = *sOwned;
     EXPECT_FALSE(s.isCheatEnabled);
     EXPECT_TRUE(s.isTrophiesEnabled);
-    const ProjectSettings t = Apply("trophies=0\ntrophies=1\n");  // later lines win
+    const auto tOwned = Apply("trophies=0\ntrophies=1\n");
+    const ProjectSettings& t = *tOwned;  // later lines win
     EXPECT_TRUE(t.isTrophiesEnabled);
 }
 
 TEST(ProjectSettings, BadLinesAreIgnoredWithAWarning) {
     engine::LogCapture log;
-    const ProjectSettings s = Apply(
+    const auto sOwned = Apply(
         "cheats=yes\ntrophies=\nlaunch_type=2.5\ncomplexityHardDelta=+-3\n"
         "# a comment line\n\nQuorvel_build=1\n");
+    const ProjectSettings& s = *sOwned;
     EXPECT_FALSE(s.isCheatEnabled);
     EXPECT_TRUE(s.isTrophiesEnabled);
     EXPECT_EQ(s.typeOfLaunch, 1);
@@ -95,7 +101,6 @@ class SettingsFiles : public ::testing::Test {
 protected:
     void SetUp() override { engine::Paths::SetDataFolder(folder.path()); }
     void TearDown() override {
-        ProjectSettings::DestroyInstance();
         engine::Paths::ResetOverrides();
         engine::Application::ResetQuit();
     }
@@ -105,8 +110,8 @@ protected:
 
 TEST_F(SettingsFiles, LoadReadsTheFileAndAcceptsTheLaunch) {
     Write("complexityHardDelta=15\ntrophies=0\n");
-    ProjectSettings::DestroyInstance();
-    ProjectSettings& s = ProjectSettings::I();
+    engine::HeadlessEngine app;
+    ProjectSettings& s = *ProjectSettings::I();
     EXPECT_EQ(s.complexityHardDelta, 15);
     EXPECT_FALSE(s.isTrophiesEnabled);
     EXPECT_TRUE(s.isInit);
