@@ -19,14 +19,15 @@ public:
     // Only the alpha is used; each sprite and text keeps its own red, green and blue.
     engine::Color opacity{1.0f, 1.0f, 1.0f, 1.0f};
 
+    // Gives every collected sprite and text the opacity's alpha now (the adapter does so itself
+    // when enabled and every frame).
+    void Apply();
+
 protected:
     void Awake() override;
     void OnEnable() override { Apply(); }
     // After the routines, so an alpha a clip sets this frame is drawn this frame.
     void LateUpdate() override { Apply(); }
-
-private:
-    void Apply();
 };
 
 }  // namespace game

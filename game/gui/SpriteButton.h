@@ -11,7 +11,13 @@ namespace game {
 
 class SpriteButton : public engine::Behaviour {
 public:
-    enum class eButtonState { kNormal = 0, kHoverOver = 1, kPressed = 2, kDisabled = 3, kNumStates = 4 };
+    enum class eButtonState {
+        kNormal = 0,
+        kHoverOver = 1,
+        kPressed = 2,
+        kDisabled = 3,
+        kNumStates = 4
+    };
 
     engine::Ref<toolkit::Sprite> buttonSpriteNormal;
     engine::Ref<toolkit::Sprite> buttonSpriteHover;

@@ -14,7 +14,12 @@ namespace game {
 
 class TrancateLabel : public engine::Behaviour {
 public:
-    enum class TrancateStyle { kNone = 0, kTrancateLeft = 1, kTrancateCenter = 2, kTrancateRight = 3 };
+    enum class TrancateStyle {
+        kNone = 0,
+        kTrancateLeft = 1,
+        kTrancateCenter = 2,
+        kTrancateRight = 3
+    };
 
     engine::Ref<toolkit::TextMesh> label;
     float maxSizeX = 1.0f;

@@ -73,6 +73,9 @@ engine::Routine vhWindowCustomClip::PlayClip(engine::Ref<vhCustomClip> clip, boo
         tr->SetLocalEulerAngles(restRotation + c->GetEulerAngles(t));
         if (OpacityAdapter* adapter = opacityAdapter.Get()) {
             adapter->opacity = {0.0f, 0.0f, 0.0f, c->GetAlphaValue(t)};
+            // At once too: a window made active this frame has its first frame update only in
+            // the next, and would be drawn opaque for a frame.
+            adapter->Apply();
         }
         co_await engine::NextFrame();
     }

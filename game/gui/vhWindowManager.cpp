@@ -335,9 +335,8 @@ engine::Routine vhWindowManager::ShadowFadeIn() {
     isHidinfStarted = false;
     if (!FetchShadowColor()) co_return;
     while (currShadowColor.a != maxShadowAlpha) {
-        ApplyShadowAlpha(
-            std::min(currShadowColor.a + shadowEffectSpeed * engine::Time::deltaTime(),
-                     maxShadowAlpha));
+        ApplyShadowAlpha(std::min(currShadowColor.a + shadowEffectSpeed * engine::Time::deltaTime(),
+                                  maxShadowAlpha));
         co_await engine::NextFrame();
     }
 }
@@ -348,9 +347,8 @@ engine::Routine vhWindowManager::ShadowFadeOut() {
     // Without a sprite there is nothing to fade: the shadow goes at once.
     const bool hasSprite = FetchShadowColor();
     while (hasSprite && currShadowColor.a != minShadowAlpha) {
-        ApplyShadowAlpha(
-            std::max(currShadowColor.a - shadowEffectSpeed * engine::Time::deltaTime(),
-                     minShadowAlpha));
+        ApplyShadowAlpha(std::max(currShadowColor.a - shadowEffectSpeed * engine::Time::deltaTime(),
+                                  minShadowAlpha));
         co_await engine::NextFrame();
     }
     if (engine::GameObject* shade = shadow.Get()) shade->SetActive(false);

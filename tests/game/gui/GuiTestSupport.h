@@ -56,7 +56,8 @@ private:
 inline game::vhCustomClip* AddSlideClip(engine::GameObject* go, float seconds, float fromY = 100) {
     auto* clip = go->AddComponent<game::vhCustomClip>();
     const float slope = seconds > 0 ? -fromY / seconds : 0;
-    clip->SetPositionY(game::AnimationCurve({{0, fromY, slope, slope}, {seconds, 0, slope, slope}}));
+    clip->SetPositionY(
+        game::AnimationCurve({{0, fromY, slope, slope}, {seconds, 0, slope, slope}}));
     return clip;
 }
 
@@ -81,10 +82,10 @@ protected:
         auto* wnd = go->AddComponent<ProbeWindow>();
         wnd->journal = &journal;
         if (clipSeconds > 0) {
-            for (auto* slot : {&wnd->animShowClip, &wnd->animHideClip, &wnd->animShowReverseClip,
-                               &wnd->animHideReverseClip, &wnd->altAnimShowClip,
-                               &wnd->altAnimHideClip, &wnd->altAnimShowReverseClip,
-                               &wnd->altAnimHideReverseClip}) {
+            for (auto* slot :
+                 {&wnd->animShowClip, &wnd->animHideClip, &wnd->animShowReverseClip,
+                  &wnd->animHideReverseClip, &wnd->altAnimShowClip, &wnd->altAnimHideClip,
+                  &wnd->altAnimShowReverseClip, &wnd->altAnimHideReverseClip}) {
                 *slot = AddSlideClip(go, clipSeconds);
             }
         }
@@ -92,9 +93,9 @@ protected:
     }
 
     // A manager over the windows, set up before it is created, as a scene would.
-    game::vhWindowManager* MakeManager(const std::vector<game::vhWindow*>& windows,
-                                       const std::function<void(game::vhWindowManager&)>& setup =
-                                           nullptr) {
+    game::vhWindowManager* MakeManager(
+        const std::vector<game::vhWindow*>& windows,
+        const std::function<void(game::vhWindowManager&)>& setup = nullptr) {
         engine::GameObject* go = engine::GameObject::Create("Windows");
         go->SetActive(false);
         auto* manager = go->AddComponent<game::vhWindowManager>();

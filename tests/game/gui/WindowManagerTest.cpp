@@ -191,9 +191,8 @@ TEST_F(WindowManagerTest, ShownWindowsStackNearerTheCameraAndCloseTheGapWhenOneG
     ProbeWindow* a = AddWindow("A");
     ProbeWindow* b = AddWindow("B");
     ProbeWindow* c = AddWindow("C");
-    vhWindowManager* m = MakeManager({a, b, c}, [](vhWindowManager& s) {
-        s.isGroupAnimation = true;
-    });
+    vhWindowManager* m =
+        MakeManager({a, b, c}, [](vhWindowManager& s) { s.isGroupAnimation = true; });
     for (const char* n : {"A", "B", "C"}) m->ShowWnd(n, false, false, true);
     EXPECT_EQ(m->currWindowLayer, 870.0f);
     app.Step(2);
@@ -296,9 +295,8 @@ TEST_F(WindowManagerTest, ChangeWndToPicksTheDirectionByIndex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<ProbeWindow*> w = {AddWindow("W0", 0.25f), AddWindow("W1", 0.25f)};
-        vhWindowManager* m = MakeManager({w[0], w[1]}, [&c](vhWindowManager& s) {
-            s.isNeedReverseAnims = c.allowReverse;
-        });
+        vhWindowManager* m = MakeManager(
+            {w[0], w[1]}, [&c](vhWindowManager& s) { s.isNeedReverseAnims = c.allowReverse; });
         if (c.shown >= 0) {
             m->ShowWnd(w[c.shown], true, false, true);
             StepUntil([&] { return m->toShowWndList.empty(); });
@@ -408,8 +406,8 @@ TEST_F(ShadowTest, AShadowWithoutASpriteStillComesAndGoes) {
 
 TEST(SceneWindowManagers, TheSingleManagerMakesItsOwnWhenTheSceneSetNone) {
     engine::HeadlessEngine app;
-    auto* single = engine::GameObject::Create("LevelWindows")
-                       ->AddComponent<game::vhSingleWindowManager>();
+    auto* single =
+        engine::GameObject::Create("LevelWindows")->AddComponent<game::vhSingleWindowManager>();
     ASSERT_NE(single->wndManager.Get(), nullptr);
     EXPECT_EQ(single->wndManager->ManagerName(), "LevelWindows");
     EXPECT_EQ(game::vhSingleWindowManager::GetWndManager(), single->wndManager.Get());
