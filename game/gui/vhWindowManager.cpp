@@ -1,6 +1,7 @@
 #include "game/gui/vhWindowManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -204,61 +205,52 @@ void vhWindowManager::Update() {
     FadeShadowRule();
 }
 
-void vhWindowManager::HandleToShowList() {
-    if (toShowWndList.empty()) return;
-    // A window's Show may queue requests of its own; the pass works on the entries it started
-    // with and removes its finished ones by identity afterwards.
-    const std::size_t count = isGroupAnimation ? toShowWndList.size() : 1;
-    const WindowList pass(toShowWndList.begin(), toShowWndList.begin() + count);
+void vhWindowManager::Pass(WindowList& list, const std::function<bool(vhWindow&)>& visit) {
+    if (list.empty()) return;
+    // A window's Show or Hide may queue requests of its own; the pass works on the entries it
+    // started with and removes its finished ones by identity afterwards.
+    const std::size_t count = isGroupAnimation ? list.size() : 1;
+    const WindowList pass(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
     WindowList finished;
     for (const engine::Ref<vhWindow>& ref : pass) {
         vhWindow* wnd = ref.Get();
-        if (!wnd) {
-            finished.push_back(ref);  // destroyed by its scene
-            continue;
-        }
-        if (wnd->IsShowed()) {
-            showedWndList.push_back(ref);
-            finished.push_back(ref);
-            RecalculateLayers();
-        } else if (!wnd->IsAnimatePlaying()) {
-            wnd->gameObject()->SetActive(true);
-            wnd->Show();
-            currentWindow = ref;
-        }
+        // A window its scene destroyed is simply dropped.
+        if (!wnd || visit(*wnd)) finished.push_back(ref);
     }
     for (const engine::Ref<vhWindow>& ref : finished) {
-        const auto it = std::find(toShowWndList.begin(), toShowWndList.end(), ref);
-        if (it != toShowWndList.end()) toShowWndList.erase(it);
+        const auto it = std::find(list.begin(), list.end(), ref);
+        if (it != list.end()) list.erase(it);
     }
-    std::erase_if(toShowWndList, [](const engine::Ref<vhWindow>& w) { return !w; });
+    std::erase_if(list, [](const engine::Ref<vhWindow>& w) { return !w; });
+}
+
+void vhWindowManager::HandleToShowList() {
+    Pass(toShowWndList, [this](vhWindow& wnd) {
+        if (wnd.IsShowed()) {
+            showedWndList.emplace_back(&wnd);
+            RecalculateLayers();
+            return true;
+        }
+        if (!wnd.IsAnimatePlaying()) {
+            wnd.gameObject()->SetActive(true);
+            wnd.Show();
+            currentWindow = &wnd;
+        }
+        return false;
+    });
 }
 
 void vhWindowManager::HandleToHideList() {
-    if (toHideWndList.empty()) return;
-    const std::size_t count = isGroupAnimation ? toHideWndList.size() : 1;
-    const WindowList pass(toHideWndList.begin(), toHideWndList.begin() + count);
-    WindowList finished;
-    for (const engine::Ref<vhWindow>& ref : pass) {
-        vhWindow* wnd = ref.Get();
-        if (!wnd) {
-            finished.push_back(ref);
-            continue;
-        }
-        if (wnd->IsHidden()) {
-            wnd->gameObject()->SetActive(false);
-            finished.push_back(ref);
+    Pass(toHideWndList, [this](vhWindow& wnd) {
+        if (wnd.IsHidden()) {
+            wnd.gameObject()->SetActive(false);
             currWindowLayer -= offWindowLayer;
             RecalculateLayers();
-        } else if (!wnd->IsAnimatePlaying()) {
-            wnd->Hide();
+            return true;
         }
-    }
-    for (const engine::Ref<vhWindow>& ref : finished) {
-        const auto it = std::find(toHideWndList.begin(), toHideWndList.end(), ref);
-        if (it != toHideWndList.end()) toHideWndList.erase(it);
-    }
-    std::erase_if(toHideWndList, [](const engine::Ref<vhWindow>& w) { return !w; });
+        if (!wnd.IsAnimatePlaying()) wnd.Hide();
+        return false;
+    });
 }
 
 void vhWindowManager::RecalculateLayers() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -89,6 +90,9 @@ protected:
 private:
     void RegisterWindows();
     int IndexOf(const vhWindow* wnd) const;
+    // One pass over a queue: visit returns true for an entry that has finished.
+    void Pass(std::vector<engine::Ref<vhWindow>>& list,
+              const std::function<bool(vhWindow&)>& visit);
     void HandleToShowList();
     void HandleToHideList();
     void RecalculateLayers();
