@@ -4,9 +4,54 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/detail/World.h"
 
 namespace engine {
+
+TextMetrics FixedAdvanceMetrics(float size, std::string_view text, float advance) {
+    int lines = 1;
+    int widest = 0;
+    int current = 0;
+    for (const char ch : text) {
+        if (ch == '\n') {
+            ++lines;
+            current = 0;
+            continue;
+        }
+        // Count code points, not bytes: continuation bytes of UTF-8 add nothing.
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++current;
+        widest = std::max(widest, current);
+    }
+    TextMetrics m;
+    m.lineHeight = size;
+    m.width = static_cast<float>(widest) * size * advance;
+    m.height = static_cast<float>(lines) * size;
+    return m;
+}
+
+TextMetrics Graphics::MeasureText(std::string_view font, float size, std::string_view text) {
+    if (detail::World* w = detail::TryWorld()) return w->backend.MeasureText(font, size, text);
+    return FixedAdvanceMetrics(size, text, 0.5f);
+}
+
+int Graphics::CreateRenderTexture(int width, int height) {
+    detail::World* w = detail::RequireWorld("Graphics::CreateRenderTexture");
+    if (!w) return -1;
+    if (width <= 0 || height <= 0) {
+        Log::Error("Graphics::CreateRenderTexture: size " + std::to_string(width) + " x " +
+                   std::to_string(height) + " is not positive");
+        return -1;
+    }
+    const int id = w->backend.CreateRenderTexture(width, height);
+    if (id < 0) Log::Error("Graphics::CreateRenderTexture: the backend has no render textures");
+    return id;
+}
+
+void Graphics::ReleaseRenderTexture(int id) {
+    if (id < 0) return;
+    if (detail::World* w = detail::TryWorld()) w->backend.ReleaseRenderTexture(id);
+}
 
 void DrawList::Add(DrawItem item) {
     item.sequence = items.size();
@@ -29,6 +74,12 @@ void PlaceOnScreen(const Camera& camera, DrawItem& item) {
     if (item.kind == DrawKind::Line) {
         item.screenLineStart = centre.xy();
         item.screenLineEnd = camera.WorldToScreenPoint(item.lineEnd).xy();
+    } else if (item.kind == DrawKind::Mesh) {
+        item.screenVertices.resize(item.vertices.size());
+        for (std::size_t i = 0; i < item.vertices.size(); ++i) {
+            const Vector2 p = item.vertices[i].position;
+            item.screenVertices[i] = camera.WorldToScreenPoint({p.x, p.y, item.position.z}).xy();
+        }
     }
 }
 }  // namespace

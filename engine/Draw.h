@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -10,14 +11,26 @@
 
 namespace engine {
 
-enum class DrawKind { Sprite, Text, Line, Rect };
+enum class DrawKind { Sprite, Text, Line, Rect, Mesh };
+
+// One corner of a Mesh item: a world point and where it samples the texture (0..1, origin at
+// the image's top left, v growing downwards as image rows do).
+struct DrawVertex {
+    Vector2 position;
+    Vector2 uv;
+};
 
 struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
     // Filled by the renderer, in world space:
-    std::string texture;     // texture, or the sprite collection of a sprite
-    std::string sprite;      // sprite name in the collection; -1 ids draw as placeholders
+    std::string texture;     // image file under the data folder ("Sprites/objects.png")
+    std::string sprite;      // the sprite's name, for the placeholder's label
+    int spriteId = 0;        // -1: the collection lacks the sprite; drawn as a labelled box
+    int renderTexture = -1;  // >= 0: draw that render texture instead of the image file
+    // Part of the texture shown by Sprite items: 0..1, x, y at the image's top left.
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     std::string text;        // Text items
+    std::string font;        // Text items; empty: the default font
     float fontSize = 0.0f;   // Text items, world units
     Vector3 position;        // centre of the item; z orders it (far = larger z)
     Vector2 size;            // world units
@@ -27,12 +40,16 @@ struct DrawItem {
     bool flipX = false;
     bool flipY = false;
     Color color;
+    // Mesh items: triangles over the vertices (three indices each), textured like sprites.
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
 
     // Filled by the engine:
     int camera = -1;  // index into DrawList::cameras
     Rect screenRect;  // pixels, origin at the lower left of the camera's target
     Vector2 screenLineStart;
     Vector2 screenLineEnd;
+    std::vector<Vector2> screenVertices;  // Mesh items, parallel to vertices
     float screenFontSize = 0.0f;
     std::uint64_t sequence = 0;  // collection order; keeps ties in the order they came
 };
@@ -67,6 +84,28 @@ struct DrawList {
 class Renderer : public Behaviour {
 public:
     virtual void CollectDraw(DrawList& list) = 0;
+};
+
+struct TextMetrics {
+    float width = 0.0f;   // of the widest line
+    float height = 0.0f;  // of all lines
+    float lineHeight = 0.0f;
+};
+
+// Every character advances `advance` times the size and a line is one size high: the metrics of
+// the headless backend, and of any backend without fonts.
+TextMetrics FixedAdvanceMetrics(float size, std::string_view text, float advance);
+
+// The drawing services of the running backend.
+class Graphics {
+public:
+    // Text measured as the backend draws it; without a running engine, half the size per
+    // character and one size per line, as the headless backend measures.
+    static TextMetrics MeasureText(std::string_view font, float size, std::string_view text);
+    // A texture cameras can draw into (Camera::SetTargetTexture) and sprites can show; -1, with
+    // an error in the log, when the backend cannot make one or the size is not positive.
+    static int CreateRenderTexture(int width, int height);
+    static void ReleaseRenderTexture(int id);
 };
 
 }  // namespace engine

@@ -117,6 +117,10 @@ void World::ReadInput() {
             case InputEvent::Type::Quit:
                 Application::Quit();
                 break;
+            case InputEvent::Type::Pointer:
+                in.pointer = e.position;
+                in.pointerKnown = true;
+                break;
         }
         if (!applied) in.deferred.push_back(std::move(e));
     }
@@ -171,6 +175,16 @@ const std::string& Input::inputString() {
     static const std::string none;
     const auto* in = State();
     return in ? in->text : none;
+}
+
+Vector2 Input::mousePosition() {
+    const auto* in = State();
+    return in ? in->pointer : Vector2{};
+}
+
+bool Input::mousePresent() {
+    const auto* in = State();
+    return in && in->pointerKnown;
 }
 
 float Input::scrollDelta() {

@@ -112,6 +112,10 @@ public:
     static const std::string& inputString();
     // Wheel or pinch steps this frame; positive zooms in.
     static float scrollDelta();
+    // Where the mouse was last seen (screen pixels), and whether it was seen at all: touch
+    // screens have no pointer between touches.
+    static Vector2 mousePosition();
+    static bool mousePresent();
 };
 
 }  // namespace engine

@@ -74,6 +74,20 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// An axis-aligned box by centre and half-extents.
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+
+    constexpr Vector3 min() const { return center - extents; }
+    constexpr Vector3 max() const { return center + extents; }
+    constexpr Vector3 size() const { return extents * 2.0f; }
+    static constexpr Bounds FromMinMax(Vector3 lo, Vector3 hi) {
+        return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    }
+    constexpr bool operator==(const Bounds&) const = default;
+};
+
 // Rotation, scale and translation of one space into another; m[row][col], column vectors.
 struct Matrix4x4 {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};

@@ -11,7 +11,7 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-fs::path g_data, g_save, g_documents;
+fs::path g_data, g_generated, g_save, g_documents;
 
 fs::path FromEnv(const char* name) {
     const char* v = std::getenv(name);
@@ -47,7 +47,29 @@ fs::path Paths::DataFolder() {
     return fs::current_path() / "content";
 }
 
-void Paths::SetDataFolder(const fs::path& folder) { g_data = folder; }
+void Paths::SetDataFolder(const fs::path& folder) {
+    g_data = folder;
+}
+
+fs::path Paths::GeneratedDataFolder() {
+    if (!g_generated.empty()) return g_generated;
+    return FromEnv("GAME_GENERATED_DATA_DIR");
+}
+
+void Paths::SetGeneratedDataFolder(const fs::path& folder) {
+    g_generated = folder;
+}
+
+fs::path Paths::FindData(const fs::path& relative) {
+    std::error_code ec;
+    fs::path packaged = DataFolder() / relative;
+    if (fs::exists(packaged, ec)) return packaged;
+    if (fs::path generated = GeneratedDataFolder(); !generated.empty()) {
+        fs::path made = generated / relative;
+        if (fs::exists(made, ec)) return made;
+    }
+    return packaged;
+}
 
 fs::path Paths::SaveFolder() {
     if (!g_save.empty()) return Ensure(g_save);
@@ -57,7 +79,9 @@ fs::path Paths::SaveFolder() {
     return Ensure(base / Application::ProductFolderName());
 }
 
-void Paths::SetSaveFolder(const fs::path& folder) { g_save = folder; }
+void Paths::SetSaveFolder(const fs::path& folder) {
+    g_save = folder;
+}
 
 fs::path Paths::DocumentsFolder() {
     if (!g_documents.empty()) return g_documents;
@@ -65,10 +89,13 @@ fs::path Paths::DocumentsFolder() {
     return Home() / "Documents";
 }
 
-void Paths::SetDocumentsFolder(const fs::path& folder) { g_documents = folder; }
+void Paths::SetDocumentsFolder(const fs::path& folder) {
+    g_documents = folder;
+}
 
 void Paths::ResetOverrides() {
     g_data.clear();
+    g_generated.clear();
     g_save.clear();
     g_documents.clear();
 }

@@ -11,6 +11,14 @@ public:
     // "content" beside the executable, else "content" in the working folder.
     static std::filesystem::path DataFolder();
     static void SetDataFolder(const std::filesystem::path& folder);
+    // Data made by the build (the placeholder art) rather than packaged: SetGeneratedDataFolder,
+    // else GAME_GENERATED_DATA_DIR, else none (empty).
+    static std::filesystem::path GeneratedDataFolder();
+    static void SetGeneratedDataFolder(const std::filesystem::path& folder);
+    // A file of the packaged data by its relative path: from the data folder when it is there,
+    // else from the generated data folder when it is there, else the data folder's path (which
+    // a read then reports missing).
+    static std::filesystem::path FindData(const std::filesystem::path& relative);
 
     // The save folder: SetSaveFolder (tests), else GAME_SAVE_DIR, else $XDG_DATA_HOME/<product>,
     // else ~/.local/share/<product>. Created when first asked for.

@@ -13,7 +13,8 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { Touch, KeyDown, KeyUp, Text, Scroll, Quit };
+    // Pointer: the mouse moved (with or without a button held) to position.
+    enum class Type { Touch, KeyDown, KeyUp, Text, Scroll, Quit, Pointer };
     Type type = Type::Touch;
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -21,12 +22,6 @@ struct InputEvent {
     Key key = Key::Unknown;
     std::string text;
     float scroll = 0.0f;
-};
-
-struct TextMetrics {
-    float width = 0.0f;   // of the widest line
-    float height = 0.0f;  // of all lines
-    float lineHeight = 0.0f;
 };
 
 struct SoundRequest {
@@ -59,6 +54,13 @@ public:
     // Returns an id for StopSound; 0 when nothing plays (a missing clip plays nothing).
     virtual int PlaySound(const SoundRequest& request) = 0;
     virtual void StopSound(int id) = 0;
+    // Whether the sound of that id still plays; false for 0 and for ids that ended.
+    virtual bool IsSoundPlaying(int id) const { return false; }
+    virtual void SetSoundVolume(int id, float volume) {}
+
+    // Textures cameras draw into. -1 when the backend has none to give.
+    virtual int CreateRenderTexture(int width, int height) { return -1; }
+    virtual void ReleaseRenderTexture(int id) {}
 };
 
 }  // namespace engine

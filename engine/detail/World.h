@@ -78,6 +78,8 @@ struct InputState {
     std::array<bool, static_cast<size_t>(Key::Count)> keyChanged{};
     std::string text;
     float scroll = 0.0f;
+    Vector2 pointer;
+    bool pointerKnown = false;
 };
 
 struct TouchGesture {

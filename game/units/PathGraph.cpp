@@ -4,6 +4,10 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "game/objects/BaseObject.h"
+#include "game/objects/Cableway.h"
+#include "game/objects/Portal.h"
+#include "game/objects/QuestObject.h"
 
 namespace game {
 
@@ -21,7 +25,7 @@ void PathPoint::Changed() {
     if (searchOwner_ != nullptr) searchOwner_->MarkStale();
 }
 
-void PathPoint::SetPointPosition(const PathVector3& position) {
+void PathPoint::SetPointPosition(const engine::Vector3& position) {
     pointPosition_ = position;
     Changed();
 }
@@ -37,6 +41,109 @@ void PathPoint::DelJoint(PathJoint* joint) {
     if (it == joints_.end()) return;
     joints_.erase(it);
     Changed();
+}
+
+void PathPoint::SetPointObjects(std::vector<engine::Ref<BaseObject>> objects) {
+    pointObjects_ = std::move(objects);
+}
+
+bool PathPoint::ContainsObject(const BaseObject* obj) const {
+    return std::any_of(pointObjects_.begin(), pointObjects_.end(),
+                       [obj](const engine::Ref<BaseObject>& ref) { return ref.Get() == obj; });
+}
+
+void PathPoint::AddPointObject(BaseObject* obj) {
+    if (obj == nullptr) return;
+    // Entries of objects gone since are dropped on the way, so the list does not grow with
+    // every figure that ever passed.
+    std::erase_if(pointObjects_, [](const engine::Ref<BaseObject>& ref) { return !ref; });
+    pointObjects_.emplace_back(obj);
+}
+
+void PathPoint::RemovePointObject(const BaseObject* obj) {
+    std::erase_if(pointObjects_, [obj](const engine::Ref<BaseObject>& ref) {
+        const BaseObject* o = ref.Get();
+        return o == nullptr || o == obj;
+    });
+}
+
+namespace {
+
+template <class Test>
+bool AnyObject(const std::vector<engine::Ref<BaseObject>>& objects, Test test) {
+    for (const engine::Ref<BaseObject>& ref : objects) {
+        if (const BaseObject* obj = ref.Get(); obj && test(*obj)) return true;
+    }
+    return false;
+}
+
+// The state of a portal, cableway or quest object; none when the object's class lacks it.
+template <class T>
+const T* As(const BaseObject& obj) {
+    return dynamic_cast<const T*>(&obj);
+}
+
+// Some object of the kind, of class T, has the flag set as wanted.
+template <class T>
+bool AnyWithFlag(const std::vector<engine::Ref<BaseObject>>& objects,
+                 bool (BaseObject::*kind)() const, bool T::*flag, bool wanted) {
+    return AnyObject(objects, [&](const BaseObject& obj) {
+        const T* typed = (obj.*kind)() ? As<T>(obj) : nullptr;
+        return typed && typed->*flag == wanted;
+    });
+}
+
+}  // namespace
+
+bool PathPoint::BlocksPath(const BaseObject& obj) {
+    using State = QuestObject::State;
+    if (obj.IsObstacle() || obj.IsResource() || obj.IsObst_Bees() || obj.IsQuest_tables() ||
+        obj.IsFlyship() || obj.IsObst_Ifrit()) {
+        return true;
+    }
+    if (obj.IsObj_uniqobjquest_q4() || obj.IsObj_uniqobjquest_q3() ||
+        obj.IsObj_uniqobjquest_q17()) {
+        const auto* quest = As<QuestObject>(obj);
+        if (quest && quest->state == State::stage1) return true;
+    }
+    if (obj.IsObj_BridgeBurning01() || obj.IsObj_BridgeBurning02()) {
+        const auto* quest = As<QuestObject>(obj);
+        if (quest && quest->state != State::stage5) return true;
+    }
+    if (obj.IsObst_Geese()) return true;
+    if (obj.IsPortal()) {
+        const auto* portal = As<Portal>(obj);
+        if (portal && !portal->isActivated) return true;
+    }
+    if (obj.IsCableway()) {
+        const auto* station = As<Cableway>(obj);
+        if (station && !station->isRestore) return true;
+    }
+    return obj.IsTroll();
+}
+
+bool PathPoint::IsObjectPoint() const {
+    return AnyObject(pointObjects_, [](const BaseObject&) { return true; });
+}
+
+bool PathPoint::IsObstaclePoint() const {
+    return AnyObject(pointObjects_, &PathPoint::BlocksPath);
+}
+
+bool PathPoint::IsActivatedPortalPoint() const {
+    return AnyWithFlag(pointObjects_, &BaseObject::IsPortal, &Portal::isActivated, true);
+}
+
+bool PathPoint::IsDeactivatedPortalPoint() const {
+    return AnyWithFlag(pointObjects_, &BaseObject::IsPortal, &Portal::isActivated, false);
+}
+
+bool PathPoint::IsRepairedCablewayPoint() const {
+    return AnyWithFlag(pointObjects_, &BaseObject::IsCableway, &Cableway::isRestore, true);
+}
+
+bool PathPoint::IsBrokenCablewayPoint() const {
+    return AnyWithFlag(pointObjects_, &BaseObject::IsCableway, &Cableway::isRestore, false);
 }
 
 void PathInfo::CopyFrom(const PathInfo& path) {
@@ -76,6 +183,11 @@ PathPoint* PathInfo::Item(int ind) const {
         return nullptr;
     }
     return points[static_cast<std::size_t>(ind)].get();
+}
+
+bool PathInfo::ContainsObstacle() const {
+    return std::any_of(points.begin(), points.end(),
+                       [](const PathPointPtr& p) { return p && p->IsObstaclePoint(); });
 }
 
 void PathSearch::AddPoint(const PathPointPtr& point) {
@@ -247,8 +359,20 @@ void PathGraph::ClearAll() {
     firstPointById_.clear();
 }
 
+void PathGraph::LoadData(const std::vector<LDPathPoint>& path_points,
+                         const std::vector<LDPathJoint>& path_joints) {
+    for (const LDPathPoint& p : path_points) LoadPoint(p.id, p.pos_x, p.pos_y);
+    for (const LDPathJoint& j : path_joints) LoadJoint(j.id, j.point_id01, j.point_id02);
+}
+
+PathInfo PathGraph::CalculatePath(const PathPointPtr& fromPnt, const PathPointPtr& toPnt,
+                                  bool ignoreObstacles) {
+    auto obstacle = [](const PathPoint& p) { return p.IsObstaclePoint(); };
+    return search_.Find(fromPnt, toPnt, ignoreObstacles, obstacle);
+}
+
 PathPoint* PathGraph::LoadPoint(int id, float posX, float posY) {
-    auto point = std::make_shared<PathPoint>(id, PathVector3{posX, posY, 0.0f});
+    auto point = std::make_shared<PathPoint>(id, engine::Vector3{posX, posY, 0.0f});
     firstPointById_.emplace(id, pathPoints_.size());
     search_.AddPoint(point);
     pathPoints_.push_back(point);

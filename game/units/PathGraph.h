@@ -10,23 +10,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "game/core/Singletons.h"
+#include "game/data/LevelRecords.h"
+
 namespace game {
 
-// A position in level units.
-struct PathVector3 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-};
-
 // Straight-line 3-D distance; every route length of the game is a sum of these.
-inline float PointDistance(const PathVector3& a, const PathVector3& b) {
+inline float PointDistance(const engine::Vector3& a, const engine::Vector3& b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     const float dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+class BaseObject;
 class PathPoint;
 class PathSearch;
 using PathPointPtr = std::shared_ptr<PathPoint>;
@@ -50,19 +49,44 @@ private:
 class PathPoint {
 public:
     PathPoint() = default;
-    PathPoint(int id, PathVector3 position) : pointID_(id), pointPosition_(position) {}
+    PathPoint(int id, engine::Vector3 position) : pointID_(id), pointPosition_(position) {}
     PathPoint(const PathPoint&) = delete;
     PathPoint& operator=(const PathPoint&) = delete;
 
     int PointID() const { return pointID_; }
     void SetPointID(int id) { pointID_ = id; }
-    const PathVector3& PointPosition() const { return pointPosition_; }
-    void SetPointPosition(const PathVector3& position);
+    const engine::Vector3& PointPosition() const { return pointPosition_; }
+    void SetPointPosition(const engine::Vector3& position);
     // Every joint that touches the point, in load order.
     const std::vector<PathJoint*>& Joints() const { return joints_; }
     void AddJoint(PathJoint* joint);
     // Removes the first occurrence only.
     void DelJoint(PathJoint* joint);
+
+    // The objects standing on the point. Objects keep this list themselves (BaseObject's path
+    // point setter and destruction); entries of destroyed objects read as null and are skipped
+    // by every query.
+    const std::vector<engine::Ref<BaseObject>>& PointObjects() const { return pointObjects_; }
+    void SetPointObjects(std::vector<engine::Ref<BaseObject>> objects);
+    bool ContainsObject(const BaseObject* obj) const;
+    void AddPointObject(BaseObject* obj);
+    // Takes every entry of the object away.
+    void RemovePointObject(const BaseObject* obj);
+
+    bool IsObjectPoint() const;
+    // Some object on the point blocks the way (BlocksPath).
+    bool IsObstaclePoint() const;
+    bool IsActivatedPortalPoint() const;
+    bool IsDeactivatedPortalPoint() const;
+    bool IsRepairedCablewayPoint() const;
+    bool IsBrokenCablewayPoint() const;
+
+    // The obstacle rule for one object: its kind is an obstacle, a resource pile, bees, quest
+    // tables, the flying ship, the ifrit, geese or a troll; or it is a q3, q4 or q17 quest
+    // object still in stage 1, a burning bridge not yet in stage 5, a portal not activated or a
+    // cableway not restored. State is read from the object's class; an object whose class does
+    // not carry the state (a template fault) is judged by its kind alone.
+    static bool BlocksPath(const BaseObject& obj);
 
 private:
     friend class PathSearch;
@@ -71,8 +95,9 @@ private:
     void Changed();
 
     int pointID_ = 0;
-    PathVector3 pointPosition_;
+    engine::Vector3 pointPosition_;
     std::vector<PathJoint*> joints_;
+    std::vector<engine::Ref<BaseObject>> pointObjects_;
     // The graph search that holds this point's record, and the record's index; none outside.
     PathSearch* searchOwner_ = nullptr;
     int searchSlot_ = -1;
@@ -100,6 +125,8 @@ public:
     int Count() const { return static_cast<int>(points.size()); }
     // The point at ind, or null (with a log line) when ind is out of range.
     PathPoint* Item(int ind) const;
+    // Some point of the route is an obstacle point.
+    bool ContainsObstacle() const;
 };
 
 // The search record of one point, made when the point is loaded and reused by every search.
@@ -211,14 +238,14 @@ private:
     int lastExpansions_ = 0;
 };
 
-// The per-level walk graph. Owns its points and joints; routes refer to its points and must not be
-// walked after ClearAll.
-class PathGraph {
+// The level scene's walk graph. Owns its points and joints; routes refer to its points and must
+// not be walked after ClearAll.
+class PathGraph : public vhLocalSingletonBehaviour<PathGraph> {
 public:
     PathGraph() = default;
     PathGraph(const PathGraph&) = delete;
     PathGraph& operator=(const PathGraph&) = delete;
-    ~PathGraph();
+    ~PathGraph() override;
 
     const std::vector<PathPointPtr>& PathPoints() const { return pathPoints_; }
     const std::vector<std::unique_ptr<PathJoint>>& PathJoints() const { return pathJoints_; }
@@ -227,13 +254,21 @@ public:
     PathPointPtr GetPathPointById(int id) const;
     void ClearAll();
 
-    // The two loader steps, in file order: a point, then (after all points) a joint. A joint that
-    // names a missing point is skipped without a message; a later point with an id already loaded
-    // stays without joints, since joints bind to the first point of an id.
+    // The level's points, then its joints, in file order. A joint that names a missing point is
+    // skipped without a message; a later point with an id already loaded stays without joints,
+    // since joints bind to the first point of an id.
+    void LoadData(const std::vector<LDPathPoint>& path_points,
+                  const std::vector<LDPathJoint>& path_joints);
+    // The loader's two steps, one record each.
     PathPoint* LoadPoint(int id, float posX, float posY);
     PathJoint* LoadJoint(int id, int pointId01, int pointId02);
 
-    // Shortest route with a caller-supplied closed-point test (the obstacle rule in the game).
+    // The shortest route between two points of this graph; obstacle points (IsObstaclePoint) are
+    // entered only as the target, or freely with ignoreObstacles. Without a route: the two points
+    // with length PNT_NO_WAY.
+    PathInfo CalculatePath(const PathPointPtr& fromPnt, const PathPointPtr& toPnt,
+                           bool ignoreObstacles);
+    // The same with another closed-point test in place of the obstacle rule.
     template <class IsClosed>
     PathInfo CalculatePath(const PathPointPtr& fromPnt, const PathPointPtr& toPnt,
                            bool ignoreObstacles, IsClosed&& isClosed) {

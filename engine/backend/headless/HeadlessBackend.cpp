@@ -77,29 +77,44 @@ void HeadlessBackend::Present(const DrawList& list) {
 
 TextMetrics HeadlessBackend::MeasureText(std::string_view, float size,
                                          std::string_view text) const {
-    int lines = 1;
-    int widest = 0;
-    int current = 0;
-    for (const char ch : text) {
-        if (ch == '\n') {
-            ++lines;
-            current = 0;
-            continue;
-        }
-        // Count code points, not bytes: continuation bytes of UTF-8 add nothing.
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++current;
-        widest = std::max(widest, current);
-    }
-    TextMetrics m;
-    m.lineHeight = size;
-    m.width = static_cast<float>(widest) * size * kAdvance;
-    m.height = static_cast<float>(lines) * size;
-    return m;
+    return FixedAdvanceMetrics(size, text, kAdvance);
 }
 
 int HeadlessBackend::PlaySound(const SoundRequest& request) {
     played_.push_back(request);
-    return ++nextSoundId_;
+    playing_.push_back(++nextSoundId_);
+    return nextSoundId_;
+}
+
+void HeadlessBackend::StopSound(int id) {
+    stopped_.push_back(id);
+    std::erase(playing_, id);
+}
+
+bool HeadlessBackend::IsSoundPlaying(int id) const {
+    return std::find(playing_.begin(), playing_.end(), id) != playing_.end();
+}
+
+void HeadlessBackend::SetSoundVolume(int id, float volume) {
+    volumes_.push_back({id, volume});
+}
+
+int HeadlessBackend::CreateRenderTexture(int width, int height) {
+    renderTextures_.push_back({width, height});
+    return static_cast<int>(renderTextures_.size()) - 1;
+}
+
+void HeadlessBackend::ReleaseRenderTexture(int id) {
+    if (id >= 0 && id < static_cast<int>(renderTextures_.size())) {
+        renderTextures_[static_cast<std::size_t>(id)] = {};
+    }
+}
+
+void HeadlessBackend::MovePointer(Vector2 position) {
+    InputEvent e;
+    e.type = InputEvent::Type::Pointer;
+    e.position = position;
+    pending_.push_back(std::move(e));
 }
 
 }  // namespace engine

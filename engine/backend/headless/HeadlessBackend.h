@@ -30,6 +30,8 @@ public:
     void PressKey(Key key);
     void InjectText(std::string text);
     void InjectScroll(float steps);
+    // The mouse moved there (hover); touches are separate.
+    void MovePointer(Vector2 position);
     void RequestQuit();
 
     // What the last frame drew, and how many frames presented.
@@ -37,10 +39,20 @@ public:
     int presentCount() const { return presentCount_; }
     const std::vector<SoundRequest>& playedSounds() const { return played_; }
     const std::vector<int>& stoppedSounds() const { return stopped_; }
+    // Sounds play until stopped: there are no clip lengths here.
     void ClearSounds() {
         played_.clear();
         stopped_.clear();
+        playing_.clear();
+        volumes_.clear();
     }
+    struct VolumeChange {
+        int id = 0;
+        float volume = 0.0f;
+    };
+    const std::vector<VolumeChange>& volumeChanges() const { return volumes_; }
+    // Sizes of the render textures made, by id; a released one reads 0 x 0.
+    const std::vector<ScreenSize>& renderTextures() const { return renderTextures_; }
 
     double BeginFrame() override;
     double RealTime() const override { return realTime_; }
@@ -50,7 +62,11 @@ public:
     TextMetrics MeasureText(std::string_view font, float size,
                             std::string_view text) const override;
     int PlaySound(const SoundRequest& request) override;
-    void StopSound(int id) override { stopped_.push_back(id); }
+    void StopSound(int id) override;
+    bool IsSoundPlaying(int id) const override;
+    void SetSoundVolume(int id, float volume) override;
+    int CreateRenderTexture(int width, int height) override;
+    void ReleaseRenderTexture(int id) override;
 
 private:
     double frameTime_ = 1.0 / 60.0;
@@ -61,6 +77,9 @@ private:
     int presentCount_ = 0;
     std::vector<SoundRequest> played_;
     std::vector<int> stopped_;
+    std::vector<int> playing_;
+    std::vector<VolumeChange> volumes_;
+    std::vector<ScreenSize> renderTextures_;
     int nextSoundId_ = 0;
 };
 

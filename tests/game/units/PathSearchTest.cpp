@@ -242,7 +242,7 @@ TEST(PathSearch, ChangesToPointsAndJointsAfterLoadingReachTheNextSearch) {
 TEST(PathSearch, PointsOutsideTheGraphGiveNoPathAndALogLine) {
     SmallGraph g(RowWithDetour());
     engine::LogCapture log;
-    auto stray = std::make_shared<game::PathPoint>(-1, game::PathVector3{5, 5, 0});
+    auto stray = std::make_shared<game::PathPoint>(-1, engine::Vector3{5, 5, 0});
     const PathInfo route = g.graph.CalculatePath(stray, g.P(3), false, g.closed);
     EXPECT_EQ(route.length, kNoWay);
     ASSERT_EQ(route.Count(), 2);
