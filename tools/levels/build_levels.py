@@ -72,7 +72,8 @@ DESIGNS = {
                     ("Env_rock_1a", 350, -420), ("Env_green_bush_2", -950, -350)],
     },
     2: {
-        "start": {"food": 30, "wood": 70, "stone": 10, "house01": 2, "mill01": 1, "quarry01": 1},
+        "start": {"food": 30, "wood": 100, "stone": 10, "house01": 2, "mill01": 1,
+                  "quarry01": 1},
         "tasks": [("build_worker_house01", 1), ("build_worker_house02", 1), ("remove_stone", 2),
                   ("build_quarry01", 1), ("gather_stone", 40)],
         "stars": (150, 240, 360),
@@ -99,7 +100,7 @@ DESIGNS = {
                     ("Env_flowers_2", -700, -450), ("Env_rock_1a", 300, -480)],
     },
     3: {
-        "start": {"food": 30, "wood": 60, "stone": 30, "gem": 5, "house01": 2, "mill01": 3,
+        "start": {"food": 30, "wood": 90, "stone": 30, "gem": 5, "house01": 2, "mill01": 3,
                   "sawmill01": 1},
         "tasks": [("build_mill02", 1), ("build_mill03", 1), ("build_sawmill01", 1),
                   ("remove_swamp", 1), ("remove_wood", 2), ("gather_food", 80)],
@@ -127,7 +128,7 @@ DESIGNS = {
                     ("Env_yellow_tree_1", -450, -520), ("Env_rock_2aa", 350, -450)],
     },
     4: {
-        "start": {"food": 40, "wood": 40, "stone": 20, "house01": 2, "mine01": 1},
+        "start": {"food": 100, "wood": 50, "stone": 40, "house01": 2, "mine01": 1},
         "tasks": [("gather_gem", 15), ("build_worker_house02", 1), ("remove_pit", 2),
                   ("build_mine01", 1)],
         "stars": (200, 300, 450),
@@ -138,7 +139,7 @@ DESIGNS = {
                    (4, 11), (2, 12), (12, 13), (13, 14)],
         "objects": [
             ("Obj_House01", 1, {}),
-            ("Obj_House01", 2, {}),
+            ("Obj_House02", 2, {}),
             ("Obj_Hall", 4, market("food", 20, "gem", 4)),
             ("Obj_Farm01", 5, {}),
             ("Res_Stone", 6, {}),
