@@ -58,9 +58,16 @@ public:
     virtual bool IsSoundPlaying(int id) const { return false; }
     virtual void SetSoundVolume(int id, float volume) {}
 
+    // The window's full-screen mode; backends without a window keep the flag only.
+    virtual bool IsFullScreen() const { return fullScreen_; }
+    virtual void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+
     // Textures cameras draw into. -1 when the backend has none to give.
     virtual int CreateRenderTexture(int width, int height) { return -1; }
     virtual void ReleaseRenderTexture(int id) {}
+
+private:
+    bool fullScreen_ = false;
 };
 
 }  // namespace engine
