@@ -67,33 +67,41 @@ void SdlBackend::Impl::CloseAudio() {
     audioOpen = false;
 }
 
+Mix_Chunk* SdlBackend::Impl::Chunk(const std::string& clip) {
+    auto it = chunks.find(clip);
+    if (it == chunks.end()) {
+        const auto file = ClipFile(clip);
+        Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+        if (c == nullptr) Log::Warning("Sound \"" + clip + "\" not found; it plays nothing");
+        it = chunks.emplace(clip, c).first;
+    }
+    return it->second;
+}
+
+Mix_Music* SdlBackend::Impl::Music(const std::string& clip) {
+    auto it = musics.find(clip);
+    if (it == musics.end()) {
+        const auto file = ClipFile(clip);
+        Mix_Music* m = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
+        if (m == nullptr) Log::Warning("Music \"" + clip + "\" not found; it plays nothing");
+        it = musics.emplace(clip, m).first;
+    }
+    return it->second;
+}
+
 int SdlBackend::Impl::Play(const SoundRequest& request) {
     if (request.clip.empty() || !OpenAudio()) return 0;
     if (request.music) {
-        auto it = musics.find(request.clip);
-        if (it == musics.end()) {
-            const auto file = ClipFile(request.clip);
-            Mix_Music* m = file.empty() ? nullptr : Mix_LoadMUS(file.c_str());
-            if (m == nullptr)
-                Log::Warning("Music \"" + request.clip + "\" not found; it plays nothing");
-            it = musics.emplace(request.clip, m).first;
-        }
-        if (it->second == nullptr) return 0;
+        Mix_Music* m = Music(request.clip);
+        if (m == nullptr) return 0;
         Mix_VolumeMusic(MixVolume(request.volume));
-        if (Mix_PlayMusic(it->second, request.loop ? -1 : 1) != 0) return 0;
+        if (Mix_PlayMusic(m, request.loop ? -1 : 1) != 0) return 0;
         musicId = ++nextSoundId;
         return musicId;
     }
-    auto it = chunks.find(request.clip);
-    if (it == chunks.end()) {
-        const auto file = ClipFile(request.clip);
-        Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
-        if (c == nullptr)
-            Log::Warning("Sound \"" + request.clip + "\" not found; it plays nothing");
-        it = chunks.emplace(request.clip, c).first;
-    }
-    if (it->second == nullptr) return 0;
-    const int channel = Mix_PlayChannel(-1, it->second, request.loop ? -1 : 0);
+    Mix_Chunk* chunk = Chunk(request.clip);
+    if (chunk == nullptr) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channelOwner.size())) return 0;
     Mix_Volume(channel, MixVolume(request.volume));
     channelOwner[static_cast<std::size_t>(channel)] = ++nextSoundId;
@@ -133,6 +141,34 @@ void SdlBackend::Impl::Volume(int id, float volume) {
     for (std::size_t c = 0; c < channelOwner.size(); ++c) {
         if (channelOwner[c] == id) Mix_Volume(static_cast<int>(c), MixVolume(volume));
     }
+}
+
+void SdlBackend::Impl::Pause(int id, bool paused) {
+    if (!audioOpen || id <= 0) return;
+    if (id == musicId) {
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        return;
+    }
+    for (std::size_t c = 0; c < channelOwner.size(); ++c) {
+        if (channelOwner[c] != id) continue;
+        paused ? Mix_Pause(static_cast<int>(c)) : Mix_Resume(static_cast<int>(c));
+    }
+}
+
+float SdlBackend::Impl::Length(const std::string& clip, bool music) {
+    if (clip.empty() || !OpenAudio()) return 0.0f;
+    if (music) {
+        Mix_Music* m = Music(clip);
+        return m != nullptr ? static_cast<float>(std::max(0.0, Mix_MusicDuration(m))) : 0.0f;
+    }
+    Mix_Chunk* c = Chunk(clip);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (c == nullptr || Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0.0f;
+    const int bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return bytes > 0 && frequency > 0
+               ? static_cast<float>(c->alen) / static_cast<float>(bytes * frequency)
+               : 0.0f;
 }
 
 }  // namespace engine

@@ -367,6 +367,12 @@ bool SdlBackend::IsSoundPlaying(int id) const {
 void SdlBackend::SetSoundVolume(int id, float volume) {
     impl_->Volume(id, volume);
 }
+void SdlBackend::PauseSound(int id, bool paused) {
+    impl_->Pause(id, paused);
+}
+float SdlBackend::ClipLength(std::string_view clip, bool music) {
+    return impl_->Length(std::string(clip), music);
+}
 
 // ---- SdlImage ----
 

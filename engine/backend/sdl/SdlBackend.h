@@ -56,6 +56,8 @@ public:
     void StopSound(int id) override;
     bool IsSoundPlaying(int id) const override;
     void SetSoundVolume(int id, float volume) override;
+    void PauseSound(int id, bool paused) override;
+    float ClipLength(std::string_view clip, bool music) override;
     bool IsFullScreen() const override;
     void SetFullScreen(bool fullScreen) override;
     int CreateRenderTexture(int width, int height) override;

@@ -78,6 +78,10 @@ struct SdlBackend::Impl {
     void Stop(int id);
     bool Playing(int id) const;
     void Volume(int id, float volume);
+    void Pause(int id, bool paused);
+    float Length(const std::string& clip, bool music);
+    Mix_Chunk* Chunk(const std::string& clip);
+    Mix_Music* Music(const std::string& clip);
 
     ~Impl();
 
