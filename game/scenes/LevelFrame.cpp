@@ -206,6 +206,9 @@ TimerPanel* BuildTimerBar(Transform* bar) {
     progress->SetValue(1.0f);
     timer->timeProgress = progress;
     timer->timeProgressFiller = fillObject;
+    // Shown once the timer runs; at difficulty 0 it never does.
+    back->SetActive(false);
+    fillObject->SetActive(false);
     // Star 0 goes first: the rightmost.
     for (int k = 0; k < 3; ++k) {
         GameObject* star = Child(bar, "Star" + std::to_string(k),
@@ -233,15 +236,19 @@ StartPanel* BuildStartPanel(Transform* root) {
                                 {-60.0f, 115.0f - 38.0f * static_cast<float>(k), -1.0f});
         Picture(Child(row->transform(), "Mark", {-18.0f, 0.0f, 0.0f}), "check_mark",
                 {24.0f, 24.0f});
+        // White, so the goal's colour codes show as they are.
         w->tasks[static_cast<std::size_t>(k)] =
-            Label(row->transform(), "Text", "", {}, 22.0f, kInk, toolkit::Anchor::MiddleLeft);
+            Label(row->transform(), "Text", "", {}, 22.0f, kWhite, toolkit::Anchor::MiddleLeft);
         row->SetActive(false);
     }
+    // The hint is its second child, drawn only on a level with an artefact to find.
     GameObject* hint = Child(t, "ArtefactInfo", {0.0f, -135.0f, -1.0f});
-    Picture(Child(hint->transform(), "Icon", {-200.0f, 0.0f, 0.0f}), "star_empty", {28.0f, 28.0f});
-    Label(hint->transform(), "Text", Text("start_txt_artefact_hint"), {}, 20.0f)
-        ->gameObject()
-        ->SetActive(false);
+    Child(hint->transform(), "Frame", {});
+    GameObject* hintText = Child(hint->transform(), "Hint", {});
+    Picture(Child(hintText->transform(), "Icon", {-200.0f, 0.0f, 0.0f}), "star_empty",
+            {28.0f, 28.0f});
+    Label(hintText->transform(), "Text", Text("start_txt_artefact_hint"), {}, 20.0f);
+    hintText->SetActive(false);
     w->artefactInfoLabel = hint;
     Button(t, "ButtonOk", Text("start_btn_ok"), {0.0f, -205.0f, -1.0f})
         ->OnClickItem.Add(w, &StartPanel::OnButtonOk_Click);
