@@ -117,6 +117,23 @@ toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std
     return item;
 }
 
+// A bar of the interface: its back, and the fill the progress bar cuts.
+toolkit::ProgressBar* MakeProgressBar(Transform* parent, const std::string& name, Vector3 local,
+                                      Vector2 size) {
+    GameObject* back = Child(parent, name, local);
+    Panel(back, "bar_back", size);
+    auto* bar = back->AddComponent<toolkit::ProgressBar>();
+    auto* fill =
+        Child(back->transform(), "Fill", {0.0f, 0.0f, -1.0f})->AddComponent<FilledSprite>();
+    fill->SetSprite(Gui(), "bar_fill");
+    const Vector2 natural = fill->DrawnSize();
+    if (natural.x > 0.0f && natural.y > 0.0f) {
+        fill->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
+    }
+    bar->filledSprite = fill;
+    return bar;
+}
+
 // A full-screen collider that swallows taps while active.
 GameObject* Blocker(Transform* parent, const std::string& name, float z) {
     GameObject* go = Child(parent, name, {0.0f, 0.0f, z});
@@ -190,19 +207,12 @@ engine::Camera* MakeInterfaceCamera() {
 
 TimerPanel* BuildTimerBar(Transform* bar) {
     auto* timer = bar->gameObject()->AddComponent<TimerPanel>();
-    timer->levelNumber = Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 22.0f, kLightInk,
+    timer->levelNumber = Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 20.0f, kLightInk,
                                toolkit::Anchor::MiddleLeft);
-    GameObject* back = Child(bar, "TimeProgress", {10.0f, 0.0f, -1.0f});
-    Panel(back, "bar_back", {180.0f, 18.0f});
-    auto* progress = back->AddComponent<toolkit::ProgressBar>();
-    GameObject* fillObject = Child(back->transform(), "Filler", {-90.0f, 0.0f, -1.0f});
-    auto* fill = fillObject->AddComponent<FilledSprite>();
-    fill->SetSprite(Gui(), "bar_fill");
-    const Vector2 natural = fill->DrawnSize();
-    if (natural.x > 0.0f) fill->SetScale({180.0f / natural.x, 18.0f / natural.y, 1.0f});
-    // Anchored at its left end, so the fill runs down toward it.
-    fillObject->transform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
-    progress->filledSprite = fill;
+    toolkit::ProgressBar* progress =
+        MakeProgressBar(bar, "TimeProgress", {10.0f, 0.0f, -1.0f}, {180.0f, 18.0f});
+    GameObject* back = progress->gameObject();
+    GameObject* fillObject = progress->filledSprite->gameObject();
     progress->SetValue(1.0f);
     timer->timeProgress = progress;
     timer->timeProgressFiller = fillObject;
@@ -339,16 +349,8 @@ FinishPanel* BuildFinishPanel(Transform* root) {
         GameObject* row = Child(t, "Resource" + std::to_string(k + 1), {0.0f, y, -1.0f});
         Label(row->transform(), "Name", Text(names[k]), {-290.0f, 0.0f, 0.0f}, 22.0f, kInk,
               toolkit::Anchor::MiddleLeft);
-        GameObject* back = Child(row->transform(), "Bar", {10.0f, 0.0f, 0.0f});
-        Panel(back, "bar_back", {240.0f, 22.0f});
-        auto* bar = back->AddComponent<toolkit::ProgressBar>();
-        auto* fill =
-            Child(back->transform(), "Fill", {-120.0f, 0.0f, -1.0f})->AddComponent<FilledSprite>();
-        fill->SetSprite(Gui(), "bar_fill");
-        const Vector2 natural = fill->DrawnSize();
-        if (natural.x > 0.0f) fill->SetScale({240.0f / natural.x, 22.0f / natural.y, 1.0f});
-        fill->transform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
-        bar->filledSprite = fill;
+        toolkit::ProgressBar* bar =
+            MakeProgressBar(row->transform(), "Bar", {10.0f, 0.0f, 0.0f}, {240.0f, 22.0f});
         w->resourceBar[static_cast<std::size_t>(k)] = bar;
         w->textValuePlayer[static_cast<std::size_t>(k)] =
             Label(row->transform(), "Have", "0", {175.0f, 0.0f, 0.0f}, 22.0f);

@@ -21,6 +21,10 @@ TEST_F(FrameTest, ALevelPlayedThroughItsFrame) {
 
     // The fade takes about 0.67 s, then the goal window plays in.
     ASSERT_TRUE(WaitShown("StartPanel"));
+    // The interface has a camera of its own; the level's camera neither draws nor hits it.
+    EXPECT_EQ(engine::Camera::main()->cullingMask() & (1 << game::vhWindowManager::kInterfaceLayer),
+              0);
+    EXPECT_TRUE(Windows().shadow->activeSelf());
     auto* goal = Window<game::StartPanel>("StartPanel");
     EXPECT_EQ(goal->tasks[0]->text().find("^c620F"), 0u);
     EXPECT_NE(goal->tasks[0]->text().find("(5)"), std::string::npos);
@@ -31,6 +35,7 @@ TEST_F(FrameTest, ALevelPlayedThroughItsFrame) {
     EXPECT_TRUE(Timer()._levelstart);
     EXPECT_TRUE(game::GameGUIManager::I()->IsBlockUI());
     ASSERT_TRUE(WaitShown("StartMessage"));
+    EXPECT_FALSE(Windows().shadow->activeSelf()) << "the start message opens without shadow";
     EXPECT_FALSE(game::GameGUIManager::I()->IsBlockUI());
     EXPECT_FALSE(Shown("StartPanel"));
     EXPECT_EQ(Scale(), 0.0f);
