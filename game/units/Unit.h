@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Event.h"
@@ -95,6 +96,12 @@ protected:
     void CancelRunToHouse();
     // Adds currReward to the first element of the loot list.
     void AddRewardToLoot();
+    // The unit's house, or the first house of the scene for a unit that lost its own.
+    House* FindHome();
+    // Walks home now; without a house or a way there the unit is home at once.
+    void RunHomeNow();
+    // Where credited resources fly up from.
+    virtual engine::Vector3 RewardEffectPosition() const;
 
     engine::RoutineHandle work_;
     engine::RoutineHandle wait_;
@@ -104,6 +111,7 @@ private:
     void EndStun();
 
     bool carrying_ = false;
+    std::string stateBeforeStun_;
 };
 
 }  // namespace game
