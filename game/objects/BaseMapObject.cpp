@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/Collider2D.h"
-#include "engine/Log.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "game/core/AppTimer.h"
 #include "game/core/LinqExtensions.h"
@@ -345,7 +345,8 @@ void BaseMapObject::WorkFinished(Unit* worker, ActionType action) {
     }
     if (held == 1 && worker && lastHeld->CurrentWorker() == worker) {
         neededWorkers = 0;
-        if (ObjectsManager* registry = ObjectsManager::I()) registry->HandleWorkFinished(this, action);
+        if (ObjectsManager* registry = ObjectsManager::I())
+            registry->HandleWorkFinished(this, action);
         if (engine::Behaviour* item = uiItem.Get()) item->SetEnabled(true);
         CreateEndWorkEffect(action);
         if (WorkPanel* panel = currWorkPanel.Get()) {

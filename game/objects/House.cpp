@@ -39,15 +39,15 @@ ResourcesAmount One(ResourceType type) {
 
 int House::freeWorkersCount() const {
     if (IsHealerHouse() && isNeedRestore && Player::I().CurrentLevel() == 14) return 0;
-    const auto busy = std::count_if(workers.begin(), workers.end(), [](const engine::Ref<Unit>& u) {
-        return u && !u->isFree;
-    });
+    const auto busy = std::count_if(workers.begin(), workers.end(),
+                                    [](const engine::Ref<Unit>& u) { return u && !u->isFree; });
     return level - static_cast<int>(busy) - countDiseased;
 }
 
 int House::workersAtHomeCount() const {
-    return static_cast<int>(std::count_if(workers.begin(), workers.end(),
-                                          [](const engine::Ref<Unit>& u) { return u && u->isAtHome; }));
+    return static_cast<int>(
+        std::count_if(workers.begin(), workers.end(),
+                      [](const engine::Ref<Unit>& u) { return u && u->isAtHome; }));
 }
 
 void House::SetCurrentHealer(Unit* healer) {

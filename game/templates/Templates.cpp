@@ -69,9 +69,9 @@ T* MapObject(engine::GameObject& root) {
 void BuildHouse(engine::GameObject& root, int icons) {
     House* house = MapObject<House>(root);
     for (int i = 0; i < icons; ++i) {
-        house->iconUnit.emplace_back(SpriteChild(root, "iconUnit" + std::to_string(i),
-                                                 "ico_unit_at_home",
-                                                 {-30.0f + 30.0f * static_cast<float>(i), 70.0f, -1.0f}));
+        house->iconUnit.emplace_back(
+            SpriteChild(root, "iconUnit" + std::to_string(i), "ico_unit_at_home",
+                        {-30.0f + 30.0f * static_cast<float>(i), 70.0f, -1.0f}));
     }
     house->m_HealerIcon = Child(root, "healerIcon", {0.0f, 100.0f, -1.0f}, false);
     house->m_ActiveHealerIcon = Child(root, "activeHealerIcon", {0.0f, 100.0f, -1.0f}, false);
@@ -158,11 +158,10 @@ void RegisterTemplates() {
 
     Register("prefab_worker", BuildWorker);
     // The other kinds walk and work as plain units until their own behaviour comes.
-    for (const char* kind : {"prefab_fireman", "prefab_wizard", "prefab_humorist",
-                             "prefab_healer"}) {
-        Register(kind, [](engine::GameObject& root) {
-            BuildUnit(root, root.AddComponent<Unit>());
-        });
+    for (const char* kind :
+         {"prefab_fireman", "prefab_wizard", "prefab_humorist", "prefab_healer"}) {
+        Register(kind,
+                 [](engine::GameObject& root) { BuildUnit(root, root.AddComponent<Unit>()); });
     }
     Register("prefab_workPanel", BuildWorkPanel);
 }

@@ -53,8 +53,9 @@ bool IsQ1In(const BaseObject* goal, std::initializer_list<QuestObject::State> st
     return false;
 }
 
-// additionalInfo_3 units of the pile's own resource; nothing for other kinds.
-ResourcesAmount PileAmount(const BaseObject& pile) {
+}  // namespace
+
+ResourcesAmount Unit::PileAmount(const BaseObject& pile) {
     ResourcesAmount amount;
     const int n = pile.additionalInfo_3;
     switch (pile.objectType) {
@@ -81,8 +82,6 @@ ResourcesAmount PileAmount(const BaseObject& pile) {
     }
     return amount;
 }
-
-}  // namespace
 
 // ---- speeds and looks ----
 
@@ -145,8 +144,8 @@ PathInfo Unit::GetPathToObject(BaseObject* obj) {
     if (workPoint && workPoint->CurrentWorker() == this) workPoint->SetCurrentWorker(nullptr);
     workPoint = nullptr;
     if (!obj || path.Count() == 0) return path;
-    const PathPoint* approach = path.Count() > 1 ? path.points[path.Count() - 2].get()
-                                                 : path.points[0].get();
+    const PathPoint* approach =
+        path.Count() > 1 ? path.points[path.Count() - 2].get() : path.points[0].get();
     const engine::Vector3 from = approach ? approach->PointPosition() : transform()->position();
     workPoint = obj->GetClosestFreeWorkPoint(from);
     if (!workPoint) {
@@ -167,8 +166,7 @@ void Unit::StartRunToWorkObject(BaseObject* objTowork) {
     ResetAnimationRelatedObjects();
     target = objTowork;
     curPath = GetPathToObject(objTowork);
-    if (objTowork && (objTowork->IsInventoryItem() ||
-                      objTowork->objectType == O::Obst_inv_it13)) {
+    if (objTowork && (objTowork->IsInventoryItem() || objTowork->objectType == O::Obst_inv_it13)) {
         ishaveInventoryResources = true;
     }
     RunToWorkObject([this] { OnWorkObjectReached(); });
@@ -332,9 +330,9 @@ void Unit::OnWorkComplete() {
         RunHomeNow();
     } else {
         isFree = true;
-        const bool trade = goal && (goal->objectType == O::Obj_MetalForge ||
-                                    goal->objectType == O::Obj_AlchemyLab ||
-                                    goal->objectType == O::Obj_Hall);
+        const bool trade =
+            goal && (goal->objectType == O::Obj_MetalForge ||
+                     goal->objectType == O::Obj_AlchemyLab || goal->objectType == O::Obj_Hall);
         if (ishaveInventoryResources || trade) {
             AddRewardToLoot();
             isFree = false;

@@ -83,6 +83,9 @@ public:
 
     // The game seconds this job's work takes on the goal.
     float WorkTime() const;
+    // additionalInfo_3 units of the pile's own resource (a base resource, metal ingots or
+    // inventory item 41); nothing for other kinds.
+    static ResourcesAmount PileAmount(const BaseObject& pile);
     // The reward of finishing currentAction on the goal, before it is taken.
     ResourcesAmount RewardOfGoal() const;
 

@@ -32,16 +32,17 @@ bool Has(const std::string& text, std::string_view part) {
 }
 
 bool HasAny(const std::string& text, std::initializer_list<std::string_view> parts) {
-    return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return Has(text, p); });
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](std::string_view p) { return Has(text, p); });
 }
 
 // The collection items a worker strikes with its axe.
 bool IsAxeCollectionItem(const std::string& n) {
-    return HasAny(n, {"coll_crystal_ball", "coll_figurinegnome", "coll_fortification_book",
-                      "coll_harpy_helmet", "coll_kraken_tentacle", "coll_magic_coral",
-                      "coll_magic_wand", "coll_shark_jaws", "coll_standardvictory",
-                      "coll_troll_club", "coll_troll_crown", "coll_troll_shield",
-                      "coll_wizards_hat"});
+    return HasAny(
+        n, {"coll_crystal_ball", "coll_figurinegnome", "coll_fortification_book",
+            "coll_harpy_helmet", "coll_kraken_tentacle", "coll_magic_coral", "coll_magic_wand",
+            "coll_shark_jaws", "coll_standardvictory", "coll_troll_club", "coll_troll_crown",
+            "coll_troll_shield", "coll_wizards_hat"});
 }
 
 // The goals a worker empties like a chest: it shows what it found but carries no bag.
@@ -55,9 +56,9 @@ bool IsChestKind(const BaseObject& g) {
 bool IsTakeQuest(const BaseObject& g) {
     return g.IsObj_uniqobjquest_q2() || g.IsObj_uniqobjquest_q4() || g.IsObj_uniqobjquest_q5() ||
            g.IsObj_uniqobjquest_q8() || g.IsObj_uniqobjquest_q9() || g.IsObj_uniqobjquest_q10() ||
-           g.IsObj_uniqobjquest_q12() || g.IsObj_uniqobjquest_q14() ||
-           g.IsObj_uniqobjquest_q16() || g.IsObj_uniqobjquest_q17() ||
-           g.IsObj_uniqobjquest_q19() || g.IsObj_uniqobjquest_q23() || g.IsWoodAutomat();
+           g.IsObj_uniqobjquest_q12() || g.IsObj_uniqobjquest_q14() || g.IsObj_uniqobjquest_q16() ||
+           g.IsObj_uniqobjquest_q17() || g.IsObj_uniqobjquest_q19() || g.IsObj_uniqobjquest_q23() ||
+           g.IsWoodAutomat();
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -66,32 +67,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void PlaySound(AudioClipId id) {
     if (AudioManager* audio = AudioManager::I()) audio->PlaySound(id, 0.0f);
-}
-
-// What a worker carries from a pile: its amount of its own base resource or metal ingots.
-ResourcesAmount WorkerPileAmount(const BaseObject& pile) {
-    ResourcesAmount amount;
-    const int n = pile.additionalInfo_3;
-    switch (pile.objectType) {
-        case O::Res_Wood:
-            amount[R::Res_Wood] = n;
-            break;
-        case O::Res_Stone:
-            amount[R::Res_Stone] = n;
-            break;
-        case O::Res_Food:
-            amount[R::Res_Food] = n;
-            break;
-        case O::Res_Gem:
-            amount[R::Res_Gem] = n;
-            break;
-        case O::Res_inv_it2_metal_ingot:
-            amount[R::Res_inv_it2_metal_ingot] = n;
-            break;
-        default:
-            break;
-    }
-    return amount;
 }
 
 }  // namespace
@@ -230,7 +205,7 @@ void Worker::OnWorkComplete() {
     BaseObject* goal = target.Get();
     ResourcesAmount amount;
     if (goal && goal->additionalInfo_3 > 0 && goal->IsResource()) {
-        amount = WorkerPileAmount(*goal);
+        amount = PileAmount(*goal);
     } else if (GameLogicManager* logic = GameLogicManager::I()) {
         amount = logic->GetReward(currentAction, goal);
     }
@@ -259,7 +234,8 @@ void Worker::OnWorkComplete() {
         needToReturnHomeAfterWork = false;
     }
     if (chest) isLocked = true;
-    if (goal && goal == static_cast<BaseObject*>(objectHouse.Get())) needToReturnHomeAfterWork = true;
+    if (goal && goal == static_cast<BaseObject*>(objectHouse.Get()))
+        needToReturnHomeAfterWork = true;
     Unit::OnWorkComplete();
     if (carries && !chest) Show(bag, true);
 }

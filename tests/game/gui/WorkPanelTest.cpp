@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/backend/headless/HeadlessEngine.h"
 #include "engine/Templates.h"
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "game/gui/GameIconView.h"
 #include "game/gui/WorkPanel.h"
 #include "game/templates/Templates.h"

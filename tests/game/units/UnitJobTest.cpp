@@ -9,8 +9,8 @@
 #include "game/data/GameConsts.h"
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/units/UnitTestLevel.h"
 #include "game/units/Worker.h"
-#include "units/UnitTestLevel.h"
 
 namespace game {
 namespace {
@@ -114,13 +114,12 @@ TEST_F(UnitJobTest, TwoUnitsWaitForEachOtherThenBothWorkTheFullTime) {
     const engine::Vector3 panelAt = stone->currWorkPanel->transform()->position();
     EXPECT_FLOAT_EQ(panelAt.y, second->transform()->position().y + 128.0f);
 
+    // The work starts when the crew is complete, so both finish in the same frame, the full
+    // time later; the result is applied once, by the last of them.
     const float workTime = first->WorkTime();
-    const double firstDone =
-        level.StepUntil([&] { return first->currentAction == A::Act_None; }, 30.0);
-    EXPECT_NEAR(firstDone, workTime, 0.1);
-    EXPECT_EQ(finished, 1);
-    EXPECT_NE(stone->currWorkPanel.Get(), nullptr);  // the result waits for the last unit
-    ASSERT_GE(level.StepUntil([&] { return second->currentAction == A::Act_None; }), 0.0);
+    const double done = level.StepUntil([&] { return first->currentAction == A::Act_None; }, 30.0);
+    EXPECT_NEAR(done, workTime, 0.1);
+    EXPECT_EQ(second->currentAction, A::Act_None);
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(stone->currWorkPanel.Get(), nullptr);
     EXPECT_EQ(stone->neededWorkers, 0);
@@ -130,7 +129,7 @@ TEST_F(UnitJobTest, TwoUnitsWaitForEachOtherThenBothWorkTheFullTime) {
 TEST_F(UnitJobTest, ANewJobDuringTheIdleKeepsWhatTheUnitCarriesUntilItIsHome) {
     auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
     auto* near = level.Add(O::Res_Wood, 2, 0, 5);
-    auto* far = level.Add(O::Res_Wood, 4, 0, 3);
+    auto* far = level.Add(O::Res_Wood, 6, 0, 3);
     Unit* unit = level.Send(house, near, A::Act_Res_Take).front();
     ASSERT_NE(unit, nullptr);
     ASSERT_GE(level.StepUntil([&] { return unit->currentAction == A::Act_None; }), 0.0);
@@ -202,6 +201,7 @@ TEST_F(UnitJobTest, AUnitWhoseHouseIsGoneGoesToAnotherOrIsCreditedWhereItStands)
     // With no house left at all the stone is credited where the unit stands.
     auto* pile2 = level.Add(O::Res_Stone, 2, 0, 2);
     unit->gameObject()->SetActive(true);
+    unit->isAtHome = false;
     unit->currentAction = A::Act_Res_Take;
     pile2->neededWorkers = 1;
     unit->StartRunToWorkObject(pile2);
