@@ -26,8 +26,9 @@ bool BaseMapObject::IsAllWorkersArrived() const {
 }
 
 void BaseMapObject::Init(ObjectType objType) {
+    // The shared list of progress panels is emptied when a level loads (ClearWorkPanels), not
+    // here: an object built while others work must not drop their panels.
     BaseObject::Init(objType);
-    // The shared list of progress panels on screen is emptied here once work panels exist.
 }
 
 WorkPointPtr BaseMapObject::GetClosestFreeWorkPoint(engine::Vector3 workerPosition) {
@@ -67,5 +68,49 @@ void BaseBuilding::Init(ObjectType objType) {
         level = 3;
     }
 }
+
+}  // namespace game
+
+namespace game {
+
+std::vector<engine::Ref<WorkPanel>> BaseMapObject::workPanels;
+
+void BaseMapObject::ClearWorkPanels() {
+    workPanels.clear();
+}
+void BaseMapObject::HandleOnClick() {}
+void BaseMapObject::OnDown() {}
+void BaseMapObject::OnUp() {}
+void BaseMapObject::HideInfoPanel() {}
+void BaseMapObject::WorkerArrived(Unit*) {}
+void BaseMapObject::WorkFinished(Unit*, ActionType) {}
+void BaseMapObject::OnWorkAnimFinished(BuildingAnimation*) {}
+void BaseMapObject::SmoothHighlight(float, float) {}
+engine::Vector3 BaseMapObject::CenterOfPoints(const std::vector<WorkPointPtr>&) {
+    return {};
+}
+void BaseMapObject::SeparatePanels() {}
+void BaseMapObject::OnEnable() {}
+void BaseMapObject::OnDisable() {}
+void BaseMapObject::Update() {}
+void BaseMapObject::OnDestroy() {
+    BaseObject::OnDestroy();
+}
+bool BaseMapObject::HasQueuedJob() const {
+    return false;
+}
+void BaseMapObject::ShowOwnOrCommonInfo() {}
+void BaseMapObject::CreateStartWorkEffect(ActionType) {}
+void BaseMapObject::CreateEndWorkEffect(ActionType) {}
+engine::Routine BaseMapObject::PressPoll() {
+    co_return;
+}
+engine::Routine BaseMapObject::DelayedHide() {
+    co_return;
+}
+engine::Routine BaseMapObject::Highlight(float, float) {
+    co_return;
+}
+void BaseMapObject::Subscribe(bool) {}
 
 }  // namespace game

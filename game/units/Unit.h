@@ -1,11 +1,109 @@
-// The player's worker figure. Only its place in the class tree is here so far (work points hold
-// the unit that claimed them); its job cycle and kinds come with the units themselves.
+// The player's worker figure and its job cycle: sent by a house to a map object with an action,
+// it claims the closest free work point, walks there, waits for the job's other units, works for
+// the action's time (or as long as the object's own work animation runs), takes its reward,
+// idles or leaves at once, walks home, and there its reward goes into the level stock. The unit
+// kinds derive from it and override the virtual steps.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "game/data/ResourcesAmount.h"
+#include "game/data/Types.h"
 #include "game/units/BaseMoveableObject.h"
 
 namespace game {
 
-class Unit : public BaseMoveableObject {};
+class House;
+class WorkPanel;
+
+class Unit : public BaseMoveableObject {
+public:
+    engine::Ref<engine::GameObject> effect_stun;
+    engine::Ref<engine::GameObject> effect_speedBoost;
+    engine::Ref<engine::GameObject> effect_slowDown;
+    ResourceType unitType = ResourceType::Res_Worker;
+    WorkPointPtr workPoint;  // the point claimed at the current goal
+    engine::Ref<House> objectHouse;
+    bool needToStopWork = false;
+    bool objectToWorkHaveAnimation = false;
+    bool needToReturnHomeAfterWork = false;
+    std::vector<engine::Ref<engine::GameObject>> animationRelatedObjects;
+    ActionType currentAction = ActionType::Act_None;
+    engine::Event<> unitReturnedHome_event;
+    bool isFree = true;
+    bool isAtHome = false;
+    bool isStunned = false;
+    engine::Ref<WorkPanel> currWorkPanel;
+    ResourcesAmount currReward;
+    bool ishaveInventoryResources = false;
+    bool isLocked = false;
+    bool isFireManSpecial = false;
+    std::vector<ResourcesAmount> UniqResourcesReward;
+    int prevAnimNameHash = -1;
+    float prevAnimTime = 0.0f;
+    int animationBeforeStun = 0;
+
+    bool IsFree() const { return isFree; }
+    // A reward taken at a work place and not yet credited at home.
+    bool IsCarryingReward() const { return carrying_; }
+
+    float curRunSpeed() const override;
+    PathInfo GetPathToObject(BaseObject* obj) override;
+    void ResetAnimationRelatedObjects() override;
+    float GetAnimationSpeed(int animNameHash) override;
+    using BaseMoveableObject::GetAnimationSpeed;
+
+    // ---- the job cycle, in its slot order ----
+    virtual void StartRunToWorkObject(BaseObject* objTowork);
+    virtual void OnWorkComplete();
+    virtual void RunToWorkObject(Callback callback);
+    virtual void RunToHouse();
+    virtual void OnReturnedToHouse();
+    virtual void OnWorkObjectReached();
+    virtual engine::Routine AnimateWork(float duration, Callback callback);
+    virtual void CallSoundAccordingToAction(ActionType actType) {}
+    virtual void HandleGameTimeScaleChanged(float val);
+    virtual void StopBeforeStun();
+    virtual void DoStun();
+
+    // Appends a point with pointID -1 at the work point's spot (the route's first point's depth).
+    void AddWorkPointToPath(PathInfo& aPath, const WorkPoint* aWorkPoint);
+    // Hands inventory loot to the inventory panel once it exists.
+    void SendObjectHouseTransformPos() {}
+
+    engine::Routine IE_waitHorn();
+    engine::Routine IE_waitHornforUniwObject1();
+    engine::Routine IE_waitHornforUniwObject2();
+
+    // The game seconds this job's work takes on the goal.
+    float WorkTime() const;
+    // The reward of finishing currentAction on the goal, before it is taken.
+    ResourcesAmount RewardOfGoal() const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void OnGameTimeScaleChanged(float scale) override { HandleGameTimeScaleChanged(scale); }
+
+    // The scheduled walk home, dropped when a new job comes first.
+    void ScheduleRunToHouse(float delay);
+    void CancelRunToHouse();
+    // Adds currReward to the first element of the loot list.
+    void AddRewardToLoot();
+
+    engine::RoutineHandle work_;
+    engine::RoutineHandle wait_;
+
+private:
+    void ScheduledRunToHouse();
+    void EndStun();
+
+    bool carrying_ = false;
+};
 
 }  // namespace game

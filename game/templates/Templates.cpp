@@ -1,0 +1,7 @@
+#include "game/templates/Templates.h"
+
+namespace game {
+
+void RegisterTemplates() {}
+
+}  // namespace game

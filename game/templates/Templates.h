@@ -1,0 +1,11 @@
+// The builders of the level's object templates: houses, building sites, piles and obstacles,
+// placeholder production buildings, the unit kinds and the work panel, under the names the
+// object registry and the popups ask for.
+#pragma once
+
+namespace game {
+
+// Registers every template; calling it again replaces the builders with the same ones.
+void RegisterTemplates();
+
+}  // namespace game

@@ -1,0 +1,246 @@
+// The first five levels, judged without playing them; and the level checker that judges them,
+// held to small levels with one fault each.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ActionTableContent.h"
+#include "engine/Files.h"
+#include "game/data/EnumNames.h"
+#include "game/data/LevelRecords.h"
+#include "tools/levelcheck/LevelCheck.h"
+
+namespace game {
+namespace {
+
+using OT = ObjectType;
+
+std::string LevelText(int number) {
+    const std::string name =
+        (number < 10 ? "/Levels/level_0" : "/Levels/level_") + std::to_string(number) + ".txt";
+    const auto text = engine::Files::ReadAll(std::string(GAME_CONTENT_DIR) + name);
+    EXPECT_TRUE(text.has_value()) << "content" << name << " is missing";
+    return text.value_or("");
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+class ContentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { table = testing::LoadShippedActionTable(); }
+    static void TearDownTestSuite() { table.reset(); }
+    static inline std::unique_ptr<ObjectsDataManager> table;
+};
+
+class ShippedLevel : public ContentTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevel, PassesTheChecker) {
+    const std::vector<std::string> problems =
+        levelcheck::CheckLevelText(LevelText(GetParam()), *table);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevel, ::testing::Range(1, 6));
+
+int Count(const LDLevel& level, OT type) {
+    int n = 0;
+    for (const LDObject& o : level.objects) n += o.type == static_cast<int>(type);
+    return n;
+}
+
+bool HasTask(const LDLevel& level, TaskType task) {
+    for (const LDTask& t : level.level_tasks) {
+        if (t.task_type == static_cast<int>(task)) return true;
+    }
+    return false;
+}
+
+// Some rules of the game are tied to level numbers; each level carries what its number's rules
+// look for.
+TEST_F(ContentTest, LevelsHoldWhatTheirNumbersExpect) {
+    const auto one = ParseLevelRecord(LevelText(1));
+    ASSERT_TRUE(one.has_value());
+    // The first level's tutorial restores a farm, mends a bridge and waits for a sawmill.
+    bool ruinedFarm = false;
+    for (const LDObject& o : one->objects) {
+        ruinedFarm |= o.type == static_cast<int>(OT::Obj_Farm01) && o.additionalInfo_1 == 1;
+    }
+    EXPECT_TRUE(ruinedFarm);
+    EXPECT_EQ(Count(*one, OT::Obst_Bridge01), 1);
+    EXPECT_TRUE(HasTask(*one, TaskType::build_sawmill01));
+    EXPECT_EQ(Count(*one, OT::Obj_House01), 1);
+
+    // The third level is where a production building first reaches level 3 and works its piles
+    // with a worker of its own.
+    const auto three = ParseLevelRecord(LevelText(3));
+    ASSERT_TRUE(three.has_value());
+    EXPECT_TRUE(HasTask(*three, TaskType::build_mill03));
+}
+
+// Later levels ask more of the player, and give more time for it.
+TEST_F(ContentTest, LevelsGrowHarder) {
+    int previousLimit = 0;
+    size_t previousObjects = 0;
+    for (int number = 1; number <= 5; ++number) {
+        const auto level = ParseLevelRecord(LevelText(number));
+        ASSERT_TRUE(level.has_value()) << number;
+        EXPECT_GT(level->end_condition.end_condition_amount01, previousLimit) << number;
+        EXPECT_GE(level->objects.size(), previousObjects) << number;
+        previousLimit = level->end_condition.end_condition_amount01;
+        previousObjects = level->objects.size();
+    }
+}
+
+// A small sound level: a house, a stone on the way and a pile behind it. Each case below breaks
+// one thing in it.
+struct MiniLevel {
+    std::string start = R"({"house01": 1, "mill01": 1})";
+    std::string stars =
+        R"({"end_condition_total": 120, "end_condition_amount03": 60, "end_condition_amount02": 90, "end_condition_amount01": 120})";
+    std::string tasks = R"([{"task_type": 26, "task_amount": 1}])";
+    std::string points =
+        R"([{"id": 1, "pos_x": 0, "pos_y": 0}, {"id": 2, "pos_x": 300, "pos_y": 0}, {"id": 3, "pos_x": 600, "pos_y": 0}])";
+    std::string joints =
+        R"([{"id": 1, "point_id01": 1, "point_id02": 2}, {"id": 2, "point_id01": 2, "point_id02": 3}])";
+    std::string objects =
+        R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 24, "object_pointId": 2}, {"id": 3, "type": 40, "object_pointId": 3}])";
+    std::string extra;
+
+    std::string Text() const {
+        return R"({"start_condition": )" + start + R"(, "end_condition": )" + stars +
+               R"(, "level_tasks": )" + tasks + R"(, "path_points": )" + points +
+               R"(, "path_joints": )" + joints + R"(, "objects": )" + objects + extra + "}";
+    }
+};
+
+TEST_F(ContentTest, CheckerPassesASoundLevel) {
+    const std::vector<std::string> problems =
+        levelcheck::CheckLevelText(MiniLevel().Text(), *table);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+struct FaultCase {
+    const char* what;
+    void (*Break)(MiniLevel&);
+    const char* finding;
+};
+
+const FaultCase kFaults[] = {
+    {"joint to a missing point",
+     [](MiniLevel& l) {
+         l.joints =
+             R"([{"id": 1, "point_id01": 1, "point_id02": 2}, {"id": 2, "point_id01": 2, "point_id02": 9}])";
+     },
+     "joint 2 names path point 9, which does not exist"},
+    {"point given twice",
+     [](MiniLevel& l) {
+         l.points = R"([{"id": 1}, {"id": 2, "pos_x": 300}, {"id": 3, "pos_x": 600}, {"id": 3}])";
+     },
+     "path point 3 is given twice"},
+    {"object id given twice",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 1, "type": 24, "object_pointId": 2}])";
+     },
+     "object id 1 is given twice"},
+    {"object on a missing point",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 24, "object_pointId": 7}])";
+     },
+     "object 2 (Obst_Stone01) stands on path point 7, which does not exist"},
+    {"object kind the game does not know",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 64, "object_pointId": 2}])";
+     },
+     "object 2 has unknown type 64"},
+    {"site that builds nothing",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 1, "object_pointId": 3, "additionalInfo_1": 12}])";
+     },
+     "object 2 (Obj_BuildingPlace): additionalInfo_1 = 12 names no building"},
+    {"obstacle whose removal has no row",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 310, "object_pointId": 3}])";
+     },
+     "object 2 (Obst_inv_it6): no action-table name for removing"},
+    {"market that pays with workers",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 2, "object_pointId": 3, "additionalInfo_1": 4002, "additionalInfo_2": 3001}])";
+     },
+     "the market pays slot 4, which is no resource"},
+    {"task type out of range",
+     [](MiniLevel& l) { l.tasks = R"([{"task_type": 40, "task_amount": 1}])"; },
+     "task 1 (40) is no task type"},
+    {"task that asks for nothing",
+     [](MiniLevel& l) { l.tasks = R"([{"task_type": 26, "task_amount": 0}])"; },
+     "task 1 (remove_stone) asks for nothing"},
+    {"no task", [](MiniLevel& l) { l.tasks = "[]"; }, "the level has no task"},
+    {"build task beyond the building limit",
+     [](MiniLevel& l) { l.tasks = R"([{"task_type": 15, "task_amount": 1}])"; },
+     "task 1 (build_mill02) asks for a level the start condition does not allow (1)"},
+    {"star limits out of order",
+     [](MiniLevel& l) {
+         l.stars =
+             R"({"end_condition_amount03": 90, "end_condition_amount02": 60, "end_condition_amount01": 120})";
+     },
+     "star limits are not ordered"},
+    {"pile on the way",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 40, "object_pointId": 2}, {"id": 3, "type": 24, "object_pointId": 3}])";
+     },
+     "object 3 (Obst_Stone01) can only be reached past a pile or a production building"},
+    {"object on an island",
+     [](MiniLevel& l) { l.joints = R"([{"id": 1, "point_id01": 1, "point_id02": 2}])"; },
+     "object 3 (Res_Wood) is not connected to any house"},
+    {"no house",
+     [](MiniLevel& l) { l.objects = R"([{"id": 2, "type": 24, "object_pointId": 2}])"; },
+     "the level has no house"},
+    {"scenery of an unknown kind",
+     [](MiniLevel& l) { l.extra = R"(, "env_objects": [{"id": 4, "type": 5}])"; },
+     "scenery 4 has unknown kind 5"},
+    {"enemy waiting for a missing object",
+     [](MiniLevel& l) {
+         l.extra =
+             R"(, "enemies": [{"id": 1, "objectType": 54, "conditions": {"objectsToRemove": [{"obj_id": 8}]}}])";
+     },
+     "enemy 1 waits for object 8, which does not exist"},
+    {"text that is no level", [](MiniLevel& l) { l.objects = "{"; }, "not a level record"},
+};
+
+TEST_F(ContentTest, CheckerFindsEachFault) {
+    for (const FaultCase& fault : kFaults) {
+        MiniLevel level;
+        fault.Break(level);
+        const std::vector<std::string> problems = levelcheck::CheckLevelText(level.Text(), *table);
+        bool found = false;
+        for (const std::string& p : problems) found |= p.find(fault.finding) != std::string::npos;
+        EXPECT_TRUE(found) << fault.what << ": expected \"" << fault.finding << "\", got"
+                           << Joined(problems);
+    }
+}
+
+TEST_F(ContentTest, CheckerAsksWhatItCannotKnow) {
+    levelcheck::Knowledge know;
+    know.hasTemplate = [](OT type) { return type != OT::Obst_Stone01; };
+    know.taskHasMapping = [](TaskType) { return false; };
+    const std::vector<std::string> problems =
+        levelcheck::CheckLevelText(MiniLevel().Text(), *table, know);
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "object 2 (Obst_Stone01): the game has no template for Obst_Stone01",
+                            "task 1 (remove_stone) has no mapping: it never advances"}));
+}
+
+}  // namespace
+}  // namespace game

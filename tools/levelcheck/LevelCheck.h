@@ -1,0 +1,461 @@
+// The level checker: everything about a level file that can be judged without playing it. Ids
+// and indexes that point nowhere, object kinds whose actions the action table lacks, goals the
+// start condition makes impossible, star limits out of order, and objects no house can reach
+// or that a pile cuts off. Each finding is one line of text; an empty list means the level is
+// sound. Used by the content tests and by the levelcheck tool.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <queue>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Log.h"
+#include "game/data/EnumNames.h"
+#include "game/data/GameConsts.h"
+#include "game/data/LevelRecords.h"
+#include "game/data/ObjectsDataManager.h"
+
+namespace levelcheck {
+
+// What the checker cannot know by itself. A test left empty is skipped.
+struct Knowledge {
+    // Whether the game has a template for the kind (the object registry's choice).
+    std::function<bool(game::ObjectType)> hasTemplate;
+    // Whether the task counts a resource or an object type (the task manager's mapping).
+    std::function<bool(game::TaskType)> taskHasMapping;
+};
+
+namespace detail {
+
+using game::ObjectType;
+using game::ResourceType;
+using Raw = game::Act_Type_Raw;
+using GC = game::GameConsts;
+
+// The building a site becomes, by its additionalInfo_1.
+inline std::optional<ObjectType> SiteBuilding(int info) {
+    switch (info) {
+        case 0:
+            return ObjectType::Obj_Quarry01;
+        case 1:
+            return ObjectType::Obj_Mill01;
+        case 2:
+            return ObjectType::Obj_House01;
+        case 3:
+            return ObjectType::Obj_Mine01;
+        case 4:
+            return ObjectType::Obj_WizardHouse01;
+        case 5:
+            return ObjectType::Obj_FiremanHouse01;
+        case 6:
+            return ObjectType::Obj_Sawmill01;
+        case 7:
+            return ObjectType::Obj_HumoristHouse01;
+        case 8:
+            return ObjectType::Obj_HealerHouse;
+        case 9:
+            return ObjectType::Obj_WorkshopHouse01;
+        case 25:
+            return ObjectType::Obj_AlchemyLab;
+        case 26:
+            return ObjectType::Obj_MetalForge;
+        default:
+            return std::nullopt;
+    }
+}
+
+inline bool IsUnitHouse(ObjectType t) {
+    return GC::IsHouse(t) || GC::IsFiremanHouse(t) || GC::IsWizardHouse(t) ||
+           GC::IsHumoristHouse(t) || GC::IsHealerHouse(t);
+}
+
+// The start-condition limit of a levelled building family, and the level of the type; none for
+// types the limits do not cover.
+inline std::optional<std::pair<int, int>> LimitAndLevel(const game::LDStartCondition& start,
+                                                        ObjectType t) {
+    const int v = static_cast<int>(t);
+    auto in = [v](int first) { return v >= first && v <= first + 2; };
+    const auto of = [v](int limit, int first) { return std::make_pair(limit, v - first + 1); };
+    if (in(3)) return of(start.house01, 3);
+    if (in(6)) return of(start.magichouse01, 6);
+    if (in(9)) return of(start.barracks01, 9);
+    if (in(12)) return of(start.mill01, 12);
+    if (in(15)) return of(start.sawmill01, 15);
+    if (in(18)) return of(start.quarry01, 18);
+    if (in(21)) return of(start.mine01, 21);
+    if (in(70)) return of(start.humoristhouse01, 70);
+    if (in(110)) return of(start.workshophouse01, 110);
+    if (t == ObjectType::Obj_HealerHouse) return std::make_pair(start.healerhouse, 1);
+    return std::nullopt;
+}
+
+// The building type a build task asks for ("build_mill02" -> Obj_Mill02).
+inline std::optional<ObjectType> BuiltByTask(game::TaskType task) {
+    static const std::pair<std::string_view, std::string_view> families[] = {
+        {"build_worker_house", "Obj_House"},
+        {"build_wizard_house", "Obj_WizardHouse"},
+        {"build_fireman_house", "Obj_FiremanHouse"},
+        {"build_mill", "Obj_Mill"},
+        {"build_sawmill", "Obj_Sawmill"},
+        {"build_quarry", "Obj_Quarry"},
+        {"build_mine", "Obj_Mine"},
+        {"build_humorist_house", "Obj_HumoristHouse"},
+        {"build_workshophouse", "Obj_WorkshopHouse"}};
+    const std::string_view name = game::EnumName(task);
+    for (const auto& [prefix, type] : families) {
+        if (name.size() == prefix.size() + 2 && name.starts_with(prefix)) {
+            return game::EnumFromName<ObjectType>(std::string(type) +
+                                                  std::string(name.substr(prefix.size())));
+        }
+    }
+    return std::nullopt;
+}
+
+inline bool NamesUnits(const game::ResourcesAmount& cost) {
+    for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+        if (game::ResourcesAmount::IsWorkerSlot(slot) && cost[slot] > 0) return true;
+    }
+    return false;
+}
+
+inline bool GivesSomething(const game::ResourcesAmount& reward) {
+    for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+        if (!game::ResourcesAmount::IsWorkerSlot(slot) && reward[slot] > 0) return true;
+    }
+    return false;
+}
+
+class Checker {
+public:
+    Checker(const game::LDLevel& level, game::ObjectsDataManager& table, const Knowledge& know)
+        : level_(level), table_(table), know_(know) {}
+
+    std::vector<std::string> Run() {
+        CheckPointsAndJoints();
+        CheckObjects();
+        CheckTasks();
+        CheckStars();
+        CheckOthers();
+        CheckReach();
+        return std::move(problems_);
+    }
+
+private:
+    static std::string Name(ObjectType t) { return game::ToString(t); }
+    std::string Obj(const game::LDObject& o) const {
+        return "object " + std::to_string(o.id) + " (" + Name(static_cast<ObjectType>(o.type)) +
+               ")";
+    }
+    void Report(std::string text) { problems_.push_back(std::move(text)); }
+
+    void CheckPointsAndJoints() {
+        for (const game::LDPathPoint& p : level_.path_points) {
+            if (!points_.emplace(p.id, &p).second) {
+                Report("path point " + std::to_string(p.id) + " is given twice");
+            }
+        }
+        std::set<std::pair<int, int>> edges;
+        for (const game::LDPathJoint& j : level_.path_joints) {
+            const std::string joint = "joint " + std::to_string(j.id);
+            bool known = true;
+            for (int id : {j.point_id01, j.point_id02}) {
+                if (!points_.contains(id)) {
+                    Report(joint + " names path point " + std::to_string(id) +
+                           ", which does not exist");
+                    known = false;
+                }
+            }
+            if (!known) continue;
+            if (j.point_id01 == j.point_id02) {
+                Report(joint + " joins point " + std::to_string(j.point_id01) + " to itself");
+                continue;
+            }
+            if (!edges
+                     .emplace(std::min(j.point_id01, j.point_id02),
+                              std::max(j.point_id01, j.point_id02))
+                     .second) {
+                Report(joint + " repeats the joint between points " + std::to_string(j.point_id01) +
+                       " and " + std::to_string(j.point_id02));
+            }
+            neighbours_[j.point_id01].push_back(j.point_id02);
+            neighbours_[j.point_id02].push_back(j.point_id01);
+        }
+    }
+
+    void CheckObjects() {
+        std::set<int> ids;
+        for (const game::LDObject& o : level_.objects) {
+            const auto type = static_cast<ObjectType>(o.type);
+            if (!ids.insert(o.id).second)
+                Report("object id " + std::to_string(o.id) + " is given twice");
+            if (!points_.contains(o.object_pointId)) {
+                Report(Obj(o) + " stands on path point " + std::to_string(o.object_pointId) +
+                       ", which does not exist");
+            }
+            if (know_.hasTemplate && !know_.hasTemplate(type)) {
+                Report(Obj(o) + ": the game has no template for " + Name(type));
+            }
+            CheckActions(o, type);
+        }
+    }
+
+    // The row of a job: it must exist and name the units that do the job.
+    void Job(const game::LDObject& o, ObjectType type, game::ActionType action,
+             std::string_view what) {
+        const Raw name = table_.getRawActType(type, action);
+        if (name == Raw::ACT_NONE) {
+            Report(Obj(o) + ": no action-table name for " + std::string(what) + " " + Name(type));
+            return;
+        }
+        const auto row = table_.acts_costs().find(name);
+        if (row == table_.acts_costs().end()) {
+            Report(Obj(o) + ": the action table lacks " + game::ToString(name));
+        } else if (!NamesUnits(row->second)) {
+            Report(Obj(o) + ": " + game::ToString(name) + " names no unit to do the job");
+        }
+    }
+
+    // A production row: a cycle that takes time and a product worth gathering.
+    void Production(const game::LDObject& o, ObjectType type) {
+        const Raw name = table_.getRawActType(type, game::ActionType::Act_Res_Product);
+        const auto time = table_.acts_time().find(name);
+        const auto gives = table_.acts_gives().find(name);
+        if (name == Raw::ACT_NONE || time == table_.acts_time().end() ||
+            gives == table_.acts_gives().end()) {
+            Report(Obj(o) + ": the action table lacks the production of " + Name(type));
+            return;
+        }
+        if (time->second <= 0) Report(Obj(o) + ": " + game::ToString(name) + " has no cycle time");
+        if (!GivesSomething(gives->second)) {
+            Report(Obj(o) + ": " + game::ToString(name) + " produces nothing");
+        }
+    }
+
+    void Upgrade(const game::LDObject& o, ObjectType type) {
+        const auto limit = LimitAndLevel(level_.start_condition, type);
+        const ObjectType next = GC::GetUpgradeType(type);
+        if (!limit || next == ObjectType::Obj_None || limit->first < limit->second + 1) return;
+        Job(o, next, game::ActionType::Act_Obj_Upgrade, "upgrading to");
+    }
+
+    void CheckActions(const game::LDObject& o, ObjectType type) {
+        using AT = game::ActionType;
+        if (GC::IsBuildingPlace(type)) {
+            const auto building = SiteBuilding(o.additionalInfo_1);
+            if (!building) {
+                Report(Obj(o) + ": additionalInfo_1 = " + std::to_string(o.additionalInfo_1) +
+                       " names no building");
+                return;
+            }
+            Job(o, *building, AT::Act_Obj_Build, "building");
+        } else if (IsUnitHouse(type)) {
+            Upgrade(o, type);
+        } else if (GC::IsProductionBuilding(type)) {
+            Production(o, type);
+            Upgrade(o, type);
+        } else if (GC::IsFarm(type)) {
+            Production(o, type);
+            if (o.additionalInfo_1 == 1) Job(o, type, AT::Act_Obj_Upgrade, "restoring");
+        } else if (GC::IsResource(type)) {
+            Job(o, type, AT::Act_Res_Take, "gathering");
+            const Raw name = table_.getRawActType(type, AT::Act_Res_Take);
+            const auto gives = table_.acts_gives().find(name);
+            if (o.additionalInfo_3 <= 0 &&
+                (gives == table_.acts_gives().end() || !GivesSomething(gives->second))) {
+                Report(Obj(o) + ": gathering it gives nothing");
+            }
+        } else if (GC::IsObstacle(type)) {
+            Job(o, type, AT::Act_Obst_Remove, "removing");
+        } else if (GC::IsHall(type)) {
+            CheckMarket(o);
+        }
+    }
+
+    // The market's recipe: a resource slot times 1000 plus an amount, on either side.
+    void CheckMarket(const game::LDObject& o) {
+        for (const auto& [side, value] :
+             {std::pair<std::string_view, int>{"pays", o.additionalInfo_1},
+              std::pair<std::string_view, int>{"gives", o.additionalInfo_2}}) {
+            const int slot = value / 1000;
+            if (value < 0 || slot >= game::kResourceSlots ||
+                game::ResourcesAmount::IsWorkerSlot(slot)) {
+                Report(Obj(o) + ": the market " + std::string(side) + " slot " +
+                       std::to_string(slot) + ", which is no resource");
+            } else if (value % 1000 == 0) {
+                Report(Obj(o) + ": the market " + std::string(side) + " nothing");
+            }
+        }
+    }
+
+    void CheckTasks() {
+        const auto& tasks = level_.level_tasks;
+        if (tasks.empty()) Report("the level has no task, so it cannot be won");
+        if (static_cast<int>(tasks.size()) > 6) {
+            Report("the level lists " + std::to_string(tasks.size()) +
+                   " tasks; only 6 are counted");
+        }
+        for (size_t k = 0; k < tasks.size(); ++k) {
+            const auto task = static_cast<game::TaskType>(tasks[k].task_type);
+            const std::string name =
+                "task " + std::to_string(k + 1) + " (" + game::ToString(task) + ")";
+            if (!game::IsDefined(task) || task == game::TaskType::MAX) {
+                Report(name + " is no task type");
+                continue;
+            }
+            if (tasks[k].task_amount <= 0) Report(name + " asks for nothing");
+            if (know_.taskHasMapping && !know_.taskHasMapping(task)) {
+                Report(name + " has no mapping: it never advances");
+            }
+            const auto built = BuiltByTask(task);
+            const auto limit = built ? LimitAndLevel(level_.start_condition, *built) : std::nullopt;
+            if (limit && limit->first < limit->second) {
+                Report(name + " asks for a level the start condition does not allow (" +
+                       std::to_string(limit->first) + ")");
+            }
+        }
+    }
+
+    void CheckStars() {
+        const game::LDEndCondition& e = level_.end_condition;
+        if (!(0 < e.end_condition_amount03 && e.end_condition_amount03 < e.end_condition_amount02 &&
+              e.end_condition_amount02 < e.end_condition_amount01)) {
+            Report("star limits are not ordered 0 < three stars < two stars < one star (" +
+                   std::to_string(e.end_condition_amount03) + ", " +
+                   std::to_string(e.end_condition_amount02) + ", " +
+                   std::to_string(e.end_condition_amount01) + ")");
+        }
+        if (e.end_condition_total > e.end_condition_amount01) {
+            Report("end_condition_total " + std::to_string(e.end_condition_total) +
+                   " raises the one-star limit " + std::to_string(e.end_condition_amount01));
+        }
+    }
+
+    void CheckOthers() {
+        for (const game::LDEnvObject& env : level_.env_objects) {
+            if (!game::IsDefined(static_cast<game::EnvironmentType>(env.type))) {
+                Report("scenery " + std::to_string(env.id) + " has unknown kind " +
+                       std::to_string(env.type));
+            }
+        }
+        for (int boost : level_.start_condition.availableBoosts) {
+            if (boost < 1 || boost > 3)
+                Report("boost " + std::to_string(boost) + " does not exist");
+        }
+        std::set<int> objectIds;
+        for (const game::LDObject& o : level_.objects) objectIds.insert(o.id);
+        for (const game::LDEnemyInfo& enemy : level_.enemies) {
+            const std::string name = "enemy " + std::to_string(enemy.id);
+            for (const auto& p : enemy.path.points) {
+                if (!points_.contains(p.globalPathPoint_id)) {
+                    Report(name + " walks to path point " + std::to_string(p.globalPathPoint_id) +
+                           ", which does not exist");
+                }
+            }
+            for (const auto& gone : enemy.conditions.objectsToRemove) {
+                if (!objectIds.contains(gone.obj_id)) {
+                    Report(name + " waits for object " + std::to_string(gone.obj_id) +
+                           ", which does not exist");
+                }
+            }
+        }
+    }
+
+    // A point a unit walks through must be free; piles (and the product that lands on a
+    // production building's point) close it. Obstacles close it too, but those are there to be
+    // removed, so they do not count here.
+    bool HoldsPile(int point) const {
+        for (const game::LDObject& o : level_.objects) {
+            if (o.object_pointId != point) continue;
+            const auto t = static_cast<ObjectType>(o.type);
+            if (GC::IsResource(t) || GC::IsProductionBuilding(t)) return true;
+            if (GC::IsBuildingPlace(t)) {
+                const auto b = SiteBuilding(o.additionalInfo_1);
+                if (b && GC::IsProductionBuilding(*b)) return true;
+            }
+        }
+        return false;
+    }
+
+    std::set<int> Reachable(const std::set<int>& from, bool throughPiles, int target) const {
+        std::set<int> seen(from.begin(), from.end());
+        std::queue<int> open;
+        for (int p : from) open.push(p);
+        while (!open.empty()) {
+            const int p = open.front();
+            open.pop();
+            const auto it = neighbours_.find(p);
+            if (it == neighbours_.end()) continue;
+            for (int n : it->second) {
+                if (seen.contains(n)) continue;
+                seen.insert(n);
+                if (n == target || throughPiles || !HoldsPile(n)) open.push(n);
+            }
+        }
+        return seen;
+    }
+
+    void CheckReach() {
+        std::set<int> houses;
+        for (const game::LDObject& o : level_.objects) {
+            if (IsUnitHouse(static_cast<ObjectType>(o.type)) &&
+                points_.contains(o.object_pointId)) {
+                houses.insert(o.object_pointId);
+            }
+        }
+        if (houses.empty()) {
+            Report("the level has no house, so no unit can work");
+            return;
+        }
+        const std::set<int> connected = Reachable(houses, true, -1);
+        for (const game::LDObject& o : level_.objects) {
+            if (!points_.contains(o.object_pointId)) continue;
+            if (!connected.contains(o.object_pointId)) {
+                Report(Obj(o) + " is not connected to any house");
+            } else if (!Reachable(houses, false, o.object_pointId).contains(o.object_pointId)) {
+                Report(Obj(o) + " can only be reached past a pile or a production building");
+            }
+        }
+    }
+
+    const game::LDLevel& level_;
+    game::ObjectsDataManager& table_;
+    const Knowledge& know_;
+    std::map<int, const game::LDPathPoint*> points_;
+    std::map<int, std::vector<int>> neighbours_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace detail
+
+// The findings for a parsed level; `table` must hold the action table the level is played with.
+inline std::vector<std::string> CheckLevel(const game::LDLevel& level,
+                                           game::ObjectsDataManager& table,
+                                           const Knowledge& know = {}) {
+    return detail::Checker(level, table, know).Run();
+}
+
+// The same for a level file's text; what the parser itself drops or refuses comes first.
+inline std::vector<std::string> CheckLevelText(std::string_view text,
+                                               game::ObjectsDataManager& table,
+                                               const Knowledge& know = {}) {
+    std::vector<std::string> problems;
+    std::optional<game::LDLevel> level;
+    {
+        engine::LogCapture capture;
+        level = game::ParseLevelRecord(text);
+        for (const engine::LogEntry& entry : capture.Entries()) {
+            if (entry.level != engine::LogLevel::Message) problems.push_back(entry.text);
+        }
+    }
+    if (!level) return problems;
+    for (std::string& p : CheckLevel(*level, table, know)) problems.push_back(std::move(p));
+    return problems;
+}
+
+}  // namespace levelcheck

@@ -1,0 +1,99 @@
+// levelcheck: reports, without playing, what is wrong with level files.
+//
+//   levelcheck [--data DIR] (--level N | --all | FILE ...)
+//
+// Reads the action table and the levels from the packaged data (DIR, else GAME_DATA_DIR, else
+// the source tree's content/), prints one line per finding ("level 3: object 7 (...): ...")
+// and a summary line per level, and exits 1 when any level has a finding (2 on bad usage).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "tools/levelcheck/LevelCheck.h"
+
+namespace {
+
+constexpr int kLastLevel = 59;
+
+struct Target {
+    std::string label;
+    std::filesystem::path path;  // empty for a packaged level, found once the data folder is known
+    int number = 0;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: levelcheck [--data DIR] (--level N | --all | FILE ...)\n");
+    return 2;
+}
+
+std::filesystem::path LevelPath(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Levels/level_%02d.txt", number);
+    return engine::Paths::DataFolder() / name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<Target> targets;
+    bool all = false;
+    bool dataGiven = std::getenv("GAME_DATA_DIR") != nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data" && i + 1 < argc) {
+            engine::Paths::SetDataFolder(argv[++i]);
+            dataGiven = true;
+        } else if (arg == "--level" && i + 1 < argc) {
+            const int number = std::atoi(argv[++i]);
+            if (number < 1 || number > kLastLevel) return Usage();
+            targets.push_back({"level " + std::to_string(number), {}, number});
+        } else if (arg == "--all") {
+            all = true;
+        } else if (!arg.empty() && arg[0] != '-') {
+            targets.push_back({arg, arg, 0});
+        } else {
+            return Usage();
+        }
+    }
+    if (!dataGiven) engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
+    if (all) {
+        for (int n = 1; n <= kLastLevel; ++n) {
+            if (std::filesystem::exists(LevelPath(n))) {
+                targets.push_back({"level " + std::to_string(n), {}, n});
+            }
+        }
+    }
+    if (targets.empty()) return Usage();
+
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    game::ObjectsDataManager table;
+    const auto tablePath = engine::Paths::DataFolder() / "Config/config.tsv";
+    const auto tableText = engine::Files::ReadAll(tablePath);
+    if (!tableText) {
+        std::fprintf(stderr, "levelcheck: no action table at %s\n", tablePath.string().c_str());
+        return 2;
+    }
+    table.LoadConfigText(*tableText);
+
+    bool clean = true;
+    for (const Target& target : targets) {
+        const std::filesystem::path path = target.number ? LevelPath(target.number) : target.path;
+        const auto content = engine::Files::ReadAll(path);
+        const std::vector<std::string> problems =
+            content ? levelcheck::CheckLevelText(*content, table)
+                    : std::vector<std::string>{"cannot read " + path.string()};
+        for (const std::string& p : problems) {
+            std::printf("%s: %s\n", target.label.c_str(), p.c_str());
+        }
+        const std::string summary =
+            problems.empty() ? "no findings" : std::to_string(problems.size()) + " findings";
+        std::printf("%s: %s\n", target.label.c_str(), summary.c_str());
+        clean &= problems.empty();
+    }
+    return clean ? 0 : 1;
+}
