@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/backend/headless/HeadlessEngine.h"
