@@ -57,10 +57,20 @@ public:
     // Whether the sound of that id still plays; false for 0 and for ids that ended.
     virtual bool IsSoundPlaying(int id) const { return false; }
     virtual void SetSoundVolume(int id, float volume) {}
+    virtual void PauseSound(int id, bool paused) {}
+    // Seconds a clip lasts; 0 when it is unknown or missing.
+    virtual float ClipLength(std::string_view clip, bool music) { return 0.0f; }
+
+    // The window's full-screen mode; backends without a window keep the flag only.
+    virtual bool IsFullScreen() const { return fullScreen_; }
+    virtual void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
 
     // Textures cameras draw into. -1 when the backend has none to give.
     virtual int CreateRenderTexture(int width, int height) { return -1; }
     virtual void ReleaseRenderTexture(int id) {}
+
+private:
+    bool fullScreen_ = false;
 };
 
 }  // namespace engine

@@ -89,6 +89,7 @@ int HeadlessBackend::PlaySound(const SoundRequest& request) {
 void HeadlessBackend::StopSound(int id) {
     stopped_.push_back(id);
     std::erase(playing_, id);
+    std::erase(paused_, id);
 }
 
 bool HeadlessBackend::IsSoundPlaying(int id) const {
@@ -97,6 +98,20 @@ bool HeadlessBackend::IsSoundPlaying(int id) const {
 
 void HeadlessBackend::SetSoundVolume(int id, float volume) {
     volumes_.push_back({id, volume});
+}
+
+void HeadlessBackend::PauseSound(int id, bool paused) {
+    std::erase(paused_, id);
+    if (paused && IsSoundPlaying(id)) paused_.push_back(id);
+}
+
+bool HeadlessBackend::IsSoundPaused(int id) const {
+    return std::find(paused_.begin(), paused_.end(), id) != paused_.end();
+}
+
+float HeadlessBackend::ClipLength(std::string_view clip, bool) {
+    const auto it = lengths_.find(clip);
+    return it == lengths_.end() ? 0.0f : it->second;
 }
 
 int HeadlessBackend::CreateRenderTexture(int width, int height) {

@@ -3,6 +3,7 @@
 // a fixed advance per character.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
         played_.clear();
         stopped_.clear();
         playing_.clear();
+        paused_.clear();
         volumes_.clear();
     }
     struct VolumeChange {
@@ -65,6 +67,11 @@ public:
     void StopSound(int id) override;
     bool IsSoundPlaying(int id) const override;
     void SetSoundVolume(int id, float volume) override;
+    void PauseSound(int id, bool paused) override;
+    float ClipLength(std::string_view clip, bool music) override;
+    // Clip lengths for ClipLength to report (there are no files here).
+    void SetClipLength(std::string clip, float seconds) { lengths_[std::move(clip)] = seconds; }
+    bool IsSoundPaused(int id) const;
     int CreateRenderTexture(int width, int height) override;
     void ReleaseRenderTexture(int id) override;
 
@@ -78,6 +85,8 @@ private:
     std::vector<SoundRequest> played_;
     std::vector<int> stopped_;
     std::vector<int> playing_;
+    std::vector<int> paused_;
+    std::map<std::string, float, std::less<>> lengths_;
     std::vector<VolumeChange> volumes_;
     std::vector<ScreenSize> renderTextures_;
     int nextSoundId_ = 0;

@@ -1,18 +1,30 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
-#include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/backend/sdl/SdlImpl.h"
 
 namespace engine {
 
 namespace {
 
+// The build's placeholder art, unless the caller points elsewhere.
+void FindGeneratedData() {
+#ifdef GAME_GENERATED_DATA_DIR
+    if (Paths::GeneratedDataFolder().empty())
+        Paths::SetGeneratedDataFolder(GAME_GENERATED_DATA_DIR);
+#endif
+}
+
 Key MapKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) {
         return static_cast<Key>(static_cast<int>(Key::Alpha0) + (k - SDLK_0));
     }
@@ -20,72 +32,87 @@ Key MapKey(SDL_Keycode k) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     }
     switch (k) {
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_INSERT: return Key::Insert;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_PAGEUP: return Key::PageUp;
-        case SDLK_PAGEDOWN: return Key::PageDown;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        case SDLK_PLUS: case SDLK_KP_PLUS: case SDLK_EQUALS: return Key::Plus;
-        case SDLK_MINUS: case SDLK_KP_MINUS: return Key::Minus;
-        default: return Key::Unknown;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_INSERT:
+            return Key::Insert;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+        case SDLK_EQUALS:
+            return Key::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return Key::Minus;
+        default:
+            return Key::Unknown;
     }
 }
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 }  // namespace
 
-struct SdlBackend::Impl {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    Uint64 start = 0;
-    Uint64 last = 0;
-    bool vsync = true;
-    bool mouseDown = false;
+SdlBackend::Impl::~Impl() {
+    CloseAudio();
+    ReleaseDrawing();
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (subsystems != 0) SDL_QuitSubSystem(subsystems);
+}
 
-    ~Impl() {
-        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-        if (window != nullptr) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+int SdlBackend::Impl::OutputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
 
-    double Seconds(Uint64 ticks) const {
-        return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-
-    int Height() const {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        return h;
-    }
-
-    // Window coordinates (origin top left, logical pixels) to engine screen pixels (origin
-    // lower left, output pixels), which differ on high-density displays.
-    Vector2 ToScreen(int x, int y) const {
-        int ww = 1, wh = 1, ow = 1, oh = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
-        const float sx = static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
-        const float sy = static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
-        return {static_cast<float>(x) * sx, static_cast<float>(oh) - static_cast<float>(y) * sy};
-    }
-};
+Vector2 SdlBackend::Impl::ToScreen(int x, int y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    if (window != nullptr) SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    if (window == nullptr) ww = ow, wh = oh;
+    const float sx = static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
+    return {static_cast<float>(x) * sx, static_cast<float>(oh) - static_cast<float>(y) * sy};
+}
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlBackend::~SdlBackend() = default;
@@ -115,6 +142,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    impl->subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    impl->audioWanted = options.audio;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -123,7 +152,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // Scaled sprites look smoother filtered; set before any texture is made.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                    (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     impl->renderer = SDL_CreateRenderer(impl->window, -1, rflags);
     if (impl->renderer == nullptr) {
         // Virtual displays often have no accelerated renderer; the software one always works.
@@ -136,19 +168,46 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    impl->InitDrawing();
     impl->start = impl->last = SDL_GetPerformanceCounter();
+    FindGeneratedData();
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "offscreen size must be positive";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->audioWanted = false;
+    impl->vsync = true;  // nothing to pace: frames run as fast as they are drawn
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl->surface == nullptr) {
+        error = std::string("cannot make an offscreen surface (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (impl->renderer == nullptr) {
+        error = std::string("cannot draw offscreen (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    impl->InitDrawing();
+    impl->start = impl->last = SDL_GetPerformanceCounter();
+    FindGeneratedData();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
 
 double SdlBackend::BeginFrame() {
     // Without vsync, keep to the display's rate (or the game's target) so we do not spin.
-    if (!impl_->vsync) {
+    if (!impl_->vsync && impl_->window != nullptr) {
         int fps = Application::targetFrameRate();
         if (fps <= 0) {
             SDL_DisplayMode mode{};
             const int display = SDL_GetWindowDisplayIndex(impl_->window);
-            fps = (SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 && mode.refresh_rate > 0)
+            fps = (SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 &&
+                   mode.refresh_rate > 0)
                       ? mode.refresh_rate
                       : 60;
         }
@@ -159,6 +218,7 @@ double SdlBackend::BeginFrame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = impl_->Seconds(now - impl_->last);
     impl_->last = now;
+    ++impl_->frame;
     return dt;
 }
 
@@ -167,7 +227,14 @@ double SdlBackend::RealTime() const {
 }
 
 void SdlBackend::PollInput(std::vector<InputEvent>& events) {
+    if (impl_->window == nullptr) return;
     SDL_Event e;
+    auto pointer = [&](int x, int y) {
+        InputEvent p;
+        p.type = InputEvent::Type::Pointer;
+        p.position = impl_->ToScreen(x, y);
+        events.push_back(p);
+    };
     while (SDL_PollEvent(&e) != 0) {
         InputEvent out;
         switch (e.type) {
@@ -177,7 +244,9 @@ void SdlBackend::PollInput(std::vector<InputEvent>& events) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                pointer(e.button.x, e.button.y);
+                if (e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
                 out.type = InputEvent::Type::Touch;
                 out.fingerId = 0;
@@ -186,7 +255,9 @@ void SdlBackend::PollInput(std::vector<InputEvent>& events) {
                 events.push_back(out);
                 break;
             case SDL_MOUSEMOTION:
-                if (!impl_->mouseDown || e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                pointer(e.motion.x, e.motion.y);
+                if (!impl_->mouseDown) break;
                 out.type = InputEvent::Type::Touch;
                 out.fingerId = 0;
                 out.phase = TouchPhase::Moved;
@@ -195,13 +266,15 @@ void SdlBackend::PollInput(std::vector<InputEvent>& events) {
                 break;
             case SDL_MOUSEWHEEL:
                 out.type = InputEvent::Type::Scroll;
-                out.scroll = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+                out.scroll =
+                    e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
                 events.push_back(out);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat != 0) break;
-                out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                out.type =
+                    e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
                 out.key = MapKey(e.key.keysym.sym);
                 if (out.key != Key::Unknown) events.push_back(out);
                 break;
@@ -222,61 +295,111 @@ ScreenSize SdlBackend::GetScreenSize() const {
     return {w, h};
 }
 
+bool SdlBackend::IsFullScreen() const {
+    return impl_->window != nullptr &&
+           (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlBackend::SetFullScreen(bool fullScreen) {
+    if (impl_->window == nullptr) return;
+    if (SDL_SetWindowFullscreen(impl_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+        Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+    }
+}
+
 void SdlBackend::Present(const DrawList& list) {
-    SDL_Renderer* r = impl_->renderer;
-    const int height = impl_->Height();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const CameraPass& pass : list.cameras) {
-        if (pass.targetTexture != -1) continue;  // render textures come with the full renderer
-        if (pass.clearFlags == CameraClearFlags::SolidColor) {
-            SDL_SetRenderDrawColor(r, Channel(pass.clearColor.r), Channel(pass.clearColor.g),
-                                   Channel(pass.clearColor.b), 255);
-            SDL_RenderClear(r);
-        }
-        for (int i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
-            const DrawItem& item = list.items[static_cast<std::size_t>(i)];
-            SDL_SetRenderDrawColor(r, Channel(item.color.r), Channel(item.color.g),
-                                   Channel(item.color.b), Channel(item.color.a));
-            if (item.kind == DrawKind::Line) {
-                SDL_RenderDrawLineF(r, item.screenLineStart.x, height - item.screenLineStart.y,
-                                    item.screenLineEnd.x, height - item.screenLineEnd.y);
-                continue;
-            }
-            const SDL_FRect rect{item.screenRect.x, height - item.screenRect.y - item.screenRect.height,
-                                 item.screenRect.width, item.screenRect.height};
-            if (item.kind == DrawKind::Rect) {
-                SDL_RenderFillRectF(r, &rect);
-            } else {
-                // Until textures and fonts are loaded, sprites and texts show as outlined boxes.
-                SDL_RenderDrawRectF(r, &rect);
-            }
-        }
+    impl_->Draw(list);
+    if (impl_->captureNext) {
+        impl_->captureNext = false;
+        impl_->Capture();
     }
-    SDL_RenderPresent(r);
+    SDL_RenderPresent(impl_->renderer);
 }
 
-TextMetrics SdlBackend::MeasureText(std::string_view, float size, std::string_view text) const {
-    // Fixed advance, like the headless backend, until fonts are measured with SDL_ttf.
-    TextMetrics m;
-    m.lineHeight = size;
-    float line = 0.0f;
-    int lines = 1;
-    for (char c : text) {
-        if (c == '\n') {
-            m.width = std::max(m.width, line);
-            line = 0.0f;
-            ++lines;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            line += size * 0.6f;
-        }
-    }
-    m.width = std::max(m.width, line);
-    m.height = size * static_cast<float>(lines);
-    return m;
+TextMetrics SdlBackend::MeasureText(std::string_view font, float size,
+                                    std::string_view text) const {
+    return impl_->Measure(font, size, text);
 }
 
-int SdlBackend::PlaySound(const SoundRequest&) { return 0; }
-void SdlBackend::StopSound(int) {}
+int SdlBackend::CreateRenderTexture(int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height);
+    if (t == nullptr) {
+        Log::Error(std::string("Cannot make a render texture: ") + SDL_GetError());
+        return -1;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    impl_->renderTargets.push_back({t, width, height});
+    return static_cast<int>(impl_->renderTargets.size()) - 1;
+}
+
+void SdlBackend::ReleaseRenderTexture(int id) {
+    if (id < 0 || id >= static_cast<int>(impl_->renderTargets.size())) return;
+    Impl::Texture& t = impl_->renderTargets[static_cast<std::size_t>(id)];
+    if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    t = {};
+}
+
+void SdlBackend::RequestCapture() {
+    impl_->captureNext = true;
+}
+
+const SdlImage& SdlBackend::LastCapture() const {
+    return impl_->capture;
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || info.name == nullptr) return "";
+    return info.name;
+}
+
+int SdlBackend::PlaySound(const SoundRequest& request) {
+    return impl_->Play(request);
+}
+void SdlBackend::StopSound(int id) {
+    impl_->Stop(id);
+}
+bool SdlBackend::IsSoundPlaying(int id) const {
+    return impl_->Playing(id);
+}
+void SdlBackend::SetSoundVolume(int id, float volume) {
+    impl_->Volume(id, volume);
+}
+void SdlBackend::PauseSound(int id, bool paused) {
+    impl_->Pause(id, paused);
+}
+float SdlBackend::ClipLength(std::string_view clip, bool music) {
+    return impl_->Length(std::string(clip), music);
+}
+
+// ---- SdlImage ----
+
+Color SdlImage::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0.0f, 0.0f, 0.0f, 1.0f};
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)) *
+                          4;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+}
+
+bool SdlImage::SavePng(const std::filesystem::path& path) const {
+    if (empty()) {
+        Log::Error("SdlImage::SavePng: nothing captured to save as " + path.string());
+        return false;
+    }
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) {
+        Log::Error(std::string("SdlImage::SavePng: ") + SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error("SdlImage::SavePng: cannot write " + path.string() + ": " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
 
 }  // namespace engine

@@ -1,9 +1,13 @@
-// The real backend: an SDL2 window drawn through SDL_Renderer, SDL events as touches and keys.
-// Only this folder and app/ include SDL headers.
+// The real backend: an SDL2 window drawn through SDL_Renderer (atlas sprites, meshes, render
+// targets), text through SDL_ttf, sound and music through SDL_mixer, SDL events as touches, keys,
+// text and the pointer. Only this folder and app/ include SDL headers.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 
@@ -15,12 +19,30 @@ struct SdlOptions {
     int height = 768;
     bool fullscreen = false;
     bool vsync = true;
+    // Sound opens the audio device at the first sound played; off, every sound plays nothing.
+    bool audio = true;
+};
+
+// A frame read back from the renderer: rows from the top, four bytes a pixel (r, g, b, a).
+struct SdlImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The pixel at x, y from the top left; black outside the image.
+    Color Pixel(int x, int y) const;
+    // Writes a PNG file; false, with an error in the log, when it cannot.
+    bool SavePng(const std::filesystem::path& path) const;
 };
 
 class SdlBackend : public Backend {
 public:
     // Opens the window; on failure returns null and sets `error` to one line saying why.
     static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string& error);
+    // Draws into memory with the software renderer: no window and no display needed, no input
+    // and no sound. Frames are not paced.
+    static std::unique_ptr<SdlBackend> CreateOffscreen(int width, int height, std::string& error);
     ~SdlBackend() override;
 
     double BeginFrame() override;
@@ -32,6 +54,21 @@ public:
                             std::string_view text) const override;
     int PlaySound(const SoundRequest& request) override;
     void StopSound(int id) override;
+    bool IsSoundPlaying(int id) const override;
+    void SetSoundVolume(int id, float volume) override;
+    void PauseSound(int id, bool paused) override;
+    float ClipLength(std::string_view clip, bool music) override;
+    bool IsFullScreen() const override;
+    void SetFullScreen(bool fullScreen) override;
+    int CreateRenderTexture(int width, int height) override;
+    void ReleaseRenderTexture(int id) override;
+
+    // The next frame presented is also read back, before it reaches the screen.
+    void RequestCapture();
+    // The frame last read back (empty before the first).
+    const SdlImage& LastCapture() const;
+    // The name of the SDL renderer in use ("software", "opengl", ...).
+    std::string RendererName() const;
 
     struct Impl;
 

@@ -1,0 +1,466 @@
+#include "Paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+bool Has(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
+
+template <class... P>
+bool HasAny(const std::string& s, P... parts) {
+    return (Has(s, parts) || ...);
+}
+
+// FNV-1a: the same name gives the same colour on every build.
+std::uint32_t Hash(const std::string& s) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+Rgb Shade(Rgb c, float k) {
+    return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f),
+            std::clamp(c.b * k, 0.0f, 1.0f)};
+}
+
+Rgb FromHue(float hue, float s, float v) {
+    const float c = v * s;
+    const float x = c * (1.0f - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1.0f));
+    const float m = v - c;
+    Rgb o{0, 0, 0};
+    if (hue < 60)
+        o = {c, x, 0};
+    else if (hue < 120)
+        o = {x, c, 0};
+    else if (hue < 180)
+        o = {0, c, x};
+    else if (hue < 240)
+        o = {0, x, c};
+    else if (hue < 300)
+        o = {x, 0, c};
+    else
+        o = {c, 0, x};
+    return {o.r + m, o.g + m, o.b + m};
+}
+
+// The colour a name's words suggest, else one of its own.
+Rgb ColourOf(const std::string& n) {
+    if (HasAny(n, "food", "strawberry", "red")) return {0.85f, 0.3f, 0.25f};
+    if (HasAny(n, "wood", "log", "sawmill", "barn")) return {0.6f, 0.4f, 0.2f};
+    if (HasAny(n, "stone", "rock", "quarry", "statue", "stonehenge", "wall"))
+        return {0.6f, 0.6f, 0.62f};
+    if (HasAny(n, "gem", "cristall", "crystal", "mine")) return {0.3f, 0.75f, 0.85f};
+    if (HasAny(n, "water", "lake", "fountain", "river", "pond", "aqueduct", "akveduk", "blue"))
+        return {0.25f, 0.5f, 0.9f};
+    if (HasAny(n, "yellow", "gold", "corn", "humorist")) return {0.9f, 0.8f, 0.25f};
+    if (HasAny(n, "orange", "pumpkin", "fire")) return {0.95f, 0.55f, 0.15f};
+    if (HasAny(n, "wizard", "mage", "violet", "grapes", "magic")) return {0.6f, 0.35f, 0.8f};
+    if (HasAny(n, "healer")) return {0.85f, 0.9f, 0.85f};
+    if (HasAny(n, "dry", "dead", "burnen", "broken", "destroy")) return {0.5f, 0.42f, 0.32f};
+    if (HasAny(n, "swamp")) return {0.4f, 0.45f, 0.25f};
+    if (HasAny(n, "pit", "gap", "hole")) return {0.25f, 0.2f, 0.18f};
+    if (HasAny(n, "snow", "frozen", "ice")) return {0.9f, 0.95f, 1.0f};
+    if (HasAny(n, "tree", "bush", "green", "flower", "garden", "plant", "sprout", "fir", "leaf",
+               "grass", "grbase"))
+        return {0.3f, 0.65f, 0.3f};
+    if (HasAny(n, "house")) return {0.35f, 0.5f, 0.8f};
+    return FromHue(static_cast<float>(Hash(n) % 360), 0.45f, 0.8f);
+}
+
+enum class Family {
+    House,
+    Building,
+    Pile,
+    Obstacle,
+    Plant,
+    Water,
+    Rock,
+    Tile,
+    Icon,
+    Figure,
+    Panel,
+    Solid
+};
+
+Family FamilyOf(const SpriteName& s) {
+    const std::string& n = s.name;
+    if (s.collection == "ground") return Family::Tile;
+    if (s.collection == "icons") return Family::Icon;
+    if (s.collection == "units") return Family::Figure;
+    if (s.collection == "gui") return n == "white" ? Family::Solid : Family::Panel;
+    if (Has(n, "house")) return Family::House;
+    if (n.rfind("res_", 0) == 0) return Family::Pile;
+    if (HasAny(n, "water", "lake", "fountain", "pond", "waterfall", "aqueduct", "akveduk"))
+        return Family::Water;
+    if (HasAny(n, "tree", "bush", "flower", "plant", "garden", "sprout", "fir_", "nimbus", "buds",
+               "thorns", "spine", "leaf", "cypress"))
+        return Family::Plant;
+    if (HasAny(n, "rock", "stone", "statue", "totem", "arch", "assetground")) return Family::Rock;
+    if (n.rfind("obst", 0) == 0) return Family::Obstacle;
+    return Family::Building;
+}
+
+}  // namespace
+
+void DefaultSize(SpriteName& s) {
+    if (s.width > 0 && s.height > 0) return;
+    int w = 128, h = 128;
+    switch (FamilyOf(s)) {
+        case Family::House:
+            w = 150, h = 150;
+            break;
+        case Family::Building:
+            w = 180, h = 160;
+            break;
+        case Family::Pile:
+            w = 96, h = 80;
+            break;
+        case Family::Obstacle:
+            w = 128, h = 104;
+            break;
+        case Family::Plant:
+            w = 112, h = 144;
+            break;
+        case Family::Water:
+            w = 160, h = 112;
+            break;
+        case Family::Rock:
+            w = 120, h = 104;
+            break;
+        case Family::Tile:
+            w = 104, h = 90;
+            break;
+        case Family::Icon:
+            w = 64, h = 64;
+            break;
+        case Family::Figure:
+            w = 48, h = 72;
+            break;
+        case Family::Panel:
+            w = 64, h = 64;
+            break;
+        case Family::Solid:
+            w = 8, h = 8;
+            break;
+    }
+    s.width = w;
+    s.height = h;
+}
+
+namespace {
+
+class Canvas {
+public:
+    Canvas(SDL_Surface* s) : surface_(s), r_(SDL_CreateSoftwareRenderer(s)) {
+        if (r_ != nullptr) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    }
+    ~Canvas() {
+        if (r_ != nullptr) SDL_DestroyRenderer(r_);
+    }
+    bool ok() const { return r_ != nullptr; }
+    float w() const { return static_cast<float>(surface_->w); }
+    float h() const { return static_cast<float>(surface_->h); }
+
+    void Polygon(const std::vector<SDL_FPoint>& p, Rgb c, float alpha = 1.0f) {
+        if (p.size() < 3) return;
+        const SDL_Color col = Col(c, alpha);
+        // A fan from the centre fills every shape that is star-shaped about it, blobs included.
+        SDL_FPoint centre{0, 0};
+        for (const SDL_FPoint& q : p) centre.x += q.x, centre.y += q.y;
+        centre.x /= static_cast<float>(p.size());
+        centre.y /= static_cast<float>(p.size());
+        std::vector<SDL_Vertex> v{{centre, col, {0, 0}}};
+        for (const SDL_FPoint& q : p) v.push_back({q, col, {0, 0}});
+        std::vector<int> idx;
+        const int n = static_cast<int>(p.size());
+        for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+        SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+    }
+    void Outline(const std::vector<SDL_FPoint>& p, Rgb c, float width) {
+        for (std::size_t i = 0; i < p.size(); ++i) Line(p[i], p[(i + 1) % p.size()], c, width);
+    }
+    void Line(SDL_FPoint a, SDL_FPoint b, Rgb c, float width) {
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 0) return;
+        const float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
+        Polygon({{a.x + nx, a.y + ny},
+                 {b.x + nx, b.y + ny},
+                 {b.x - nx, b.y - ny},
+                 {a.x - nx, a.y - ny}},
+                c);
+    }
+    void Ellipse(float cx, float cy, float rx, float ry, Rgb c, float alpha = 1.0f) {
+        std::vector<SDL_FPoint> p;
+        for (int i = 0; i < 40; ++i) {
+            const float t = static_cast<float>(i) / 40.0f * 6.2831853f;
+            p.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
+        }
+        Polygon(p, c, alpha);
+    }
+    void Box(float x, float y, float bw, float bh, Rgb c, float alpha = 1.0f) {
+        Polygon({{x, y}, {x + bw, y}, {x + bw, y + bh}, {x, y + bh}}, c, alpha);
+    }
+    void Flush() { SDL_RenderFlush(r_); }
+
+private:
+    static SDL_Color Col(Rgb c, float a) {
+        auto ch = [](float v) {
+            return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        return {ch(c.r), ch(c.g), ch(c.b), ch(a)};
+    }
+    SDL_Surface* surface_;
+    SDL_Renderer* r_;
+};
+
+void PaintHouse(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    c.Box(w * 0.18f, h * 0.45f, w * 0.64f, h * 0.45f, col);
+    c.Polygon({{w * 0.08f, h * 0.47f}, {w * 0.5f, h * 0.1f}, {w * 0.92f, h * 0.47f}},
+              Shade(col, 0.6f));
+    c.Box(w * 0.43f, h * 0.65f, w * 0.14f, h * 0.25f, Shade(col, 0.45f));
+    c.Outline({{w * 0.18f, h * 0.45f},
+               {w * 0.82f, h * 0.45f},
+               {w * 0.82f, h * 0.9f},
+               {w * 0.18f, h * 0.9f}},
+              Shade(col, 0.4f), 2);
+}
+
+void PaintBuilding(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    c.Box(w * 0.1f, h * 0.35f, w * 0.8f, h * 0.55f, col);
+    c.Box(w * 0.05f, h * 0.25f, w * 0.9f, h * 0.12f, Shade(col, 0.6f));
+    for (int i = 0; i < 3; ++i) {
+        c.Box(w * (0.2f + 0.22f * static_cast<float>(i)), h * 0.5f, w * 0.12f, h * 0.14f,
+              Shade(col, 0.5f));
+    }
+    c.Outline(
+        {{w * 0.1f, h * 0.35f}, {w * 0.9f, h * 0.35f}, {w * 0.9f, h * 0.9f}, {w * 0.1f, h * 0.9f}},
+        Shade(col, 0.4f), 2);
+}
+
+void PaintPile(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    const float r = std::min(w, h) * 0.17f;
+    const float spots[6][2] = {{0.3f, 0.7f}, {0.5f, 0.72f}, {0.7f, 0.7f},
+                               {0.4f, 0.5f}, {0.6f, 0.5f},  {0.5f, 0.32f}};
+    for (const auto& s : spots) {
+        c.Ellipse(w * s[0], h * s[1], r, r * 0.85f, Shade(col, 0.55f));
+        c.Ellipse(w * s[0], h * s[1] - 2, r * 0.9f, r * 0.75f, col);
+    }
+}
+
+void PaintObstacle(Canvas& c, Rgb col, const std::string& n) {
+    const float w = c.w(), h = c.h();
+    if (Has(n, "pit") || Has(n, "gap")) {
+        c.Ellipse(w * 0.5f, h * 0.55f, w * 0.42f, h * 0.32f, Shade(col, 1.6f));
+        c.Ellipse(w * 0.5f, h * 0.58f, w * 0.34f, h * 0.24f, col);
+        return;
+    }
+    if (Has(n, "bridge")) {
+        c.Box(0, h * 0.35f, w, h * 0.3f, {0.3f, 0.5f, 0.85f});
+        const bool broken = Has(n, "broken");
+        for (int i = 0; i < 6; ++i) {
+            if (broken && (i == 2 || i == 3)) continue;
+            c.Box(w * (0.05f + 0.15f * static_cast<float>(i)), h * 0.28f, w * 0.12f, h * 0.44f,
+                  {0.55f, 0.38f, 0.2f});
+        }
+        return;
+    }
+    if (Has(n, "wood")) {
+        for (int i = 0; i < 3; ++i) {
+            const float y = h * (0.35f + 0.17f * static_cast<float>(i));
+            c.Box(w * 0.12f, y, w * 0.76f, h * 0.14f,
+                  Shade(col, 0.9f + 0.1f * static_cast<float>(i)));
+            c.Ellipse(w * 0.12f, y + h * 0.07f, h * 0.07f, h * 0.07f, Shade(col, 1.4f));
+        }
+        return;
+    }
+    // A blob of its colour.
+    std::vector<SDL_FPoint> p;
+    const std::uint32_t seed = Hash(n);
+    for (int i = 0; i < 9; ++i) {
+        const float t = static_cast<float>(i) / 9.0f * 6.2831853f;
+        const float k = 0.75f + 0.25f * static_cast<float>((seed >> (i * 3)) & 7) / 7.0f;
+        p.push_back(
+            {w * 0.5f + w * 0.42f * k * std::cos(t), h * 0.55f + h * 0.38f * k * std::sin(t)});
+    }
+    c.Polygon(p, col);
+    c.Outline(p, Shade(col, 0.5f), 2);
+}
+
+void PaintPlant(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    c.Box(w * 0.44f, h * 0.55f, w * 0.12f, h * 0.4f, {0.45f, 0.3f, 0.15f});
+    c.Ellipse(w * 0.5f, h * 0.4f, w * 0.4f, h * 0.32f, Shade(col, 0.7f));
+    c.Ellipse(w * 0.45f, h * 0.36f, w * 0.3f, h * 0.24f, col);
+}
+
+void PaintWater(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    c.Ellipse(w * 0.5f, h * 0.5f, w * 0.47f, h * 0.42f, Shade(col, 0.75f));
+    c.Ellipse(w * 0.5f, h * 0.5f, w * 0.4f, h * 0.34f, col);
+    c.Ellipse(w * 0.4f, h * 0.42f, w * 0.15f, h * 0.06f, Shade(col, 1.35f));
+}
+
+void PaintRock(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    const std::vector<SDL_FPoint> p = {{w * 0.1f, h * 0.9f},
+                                       {w * 0.2f, h * 0.4f},
+                                       {w * 0.45f, h * 0.15f},
+                                       {w * 0.75f, h * 0.3f},
+                                       {w * 0.92f, h * 0.9f}};
+    c.Polygon(p, col);
+    c.Polygon({{w * 0.45f, h * 0.15f}, {w * 0.75f, h * 0.3f}, {w * 0.55f, h * 0.5f}},
+              Shade(col, 1.25f));
+    c.Outline(p, Shade(col, 0.5f), 2);
+}
+
+Rgb TileColour(const std::string& n) {
+    if (n.rfind("riverfrozen", 0) == 0) return {0.75f, 0.9f, 0.95f};
+    if (n.rfind("riverbase", 0) == 0) return {0.3f, 0.6f, 0.7f};
+    if (n.rfind("road", 0) == 0) return {0.82f, 0.72f, 0.5f};
+    if (n.rfind("water", 0) == 0) return {0.3f, 0.5f, 0.85f};
+    if (n.rfind("ground", 0) == 0) return {0.6f, 0.45f, 0.3f};
+    if (n.rfind("limestone", 0) == 0) return {0.8f, 0.8f, 0.75f};
+    if (n.rfind("grbase", 0) == 0) return {0.45f, 0.65f, 0.35f};
+    if (n.rfind("grsnow", 0) == 0) return {0.92f, 0.94f, 0.97f};
+    if (n.rfind("rdfrozen", 0) == 0) return {0.85f, 0.85f, 0.8f};
+    if (n.rfind("rdbase", 0) == 0) return {0.72f, 0.6f, 0.42f};
+    return {0.5f, 0.5f, 0.5f};
+}
+
+void PaintTile(Canvas& c, const std::string& n) {
+    const float w = c.w(), h = c.h();
+    const Rgb col = TileColour(n);
+    // Corners of a flat hexagon, clockwise from the left; side k joins corner k and k + 1.
+    const std::vector<SDL_FPoint> p = {{0, h * 0.5f}, {w * 0.25f, 0}, {w * 0.75f, 0},
+                                       {w, h * 0.5f}, {w * 0.75f, h}, {w * 0.25f, h}};
+    c.Polygon(p, col);
+    // The index's digits from the right: up, right up, right down, down, left down, left up; a 1
+    // borders other ground and shows as a darker edge.
+    const std::string digits = n.size() >= 6 ? n.substr(n.size() - 6) : std::string("000000");
+    const int sideOf[6] = {1, 2, 3, 4, 5, 0};  // up is the top side, between corners 1 and 2
+    for (int d = 0; d < 6; ++d) {
+        if (digits[static_cast<std::size_t>(5 - d)] != '1') continue;
+        const int side = sideOf[d];
+        c.Line(p[static_cast<std::size_t>(side)], p[static_cast<std::size_t>((side + 1) % 6)],
+               Shade(col, 0.55f), 6);
+    }
+}
+
+void PaintIcon(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    c.Ellipse(w * 0.5f, h * 0.5f, w * 0.46f, h * 0.46f, Shade(col, 0.55f));
+    c.Ellipse(w * 0.5f, h * 0.5f, w * 0.4f, h * 0.4f, col);
+}
+
+void PaintFigure(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    c.Polygon(
+        {{w * 0.2f, h * 0.95f}, {w * 0.3f, h * 0.4f}, {w * 0.7f, h * 0.4f}, {w * 0.8f, h * 0.95f}},
+        col);
+    c.Ellipse(w * 0.5f, h * 0.25f, w * 0.22f, w * 0.22f, {0.95f, 0.8f, 0.65f});
+}
+
+void PaintPanel(Canvas& c, Rgb col, int border) {
+    const float w = c.w(), h = c.h();
+    const float b = static_cast<float>(std::max(border, 4));
+    c.Box(0, 0, w, h, Shade(col, 0.5f));
+    c.Box(b * 0.5f, b * 0.5f, w - b, h - b, col);
+}
+
+// The label: the name's words, dark on a light strip at the bottom.
+void Label(SDL_Surface* target, const std::string& name, TTF_Font* font) {
+    if (font == nullptr || target->w < 40 || target->h < 40) return;
+    std::string words = name;
+    std::replace(words.begin(), words.end(), '_', ' ');
+    SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(font, words.c_str(), {20, 20, 20, 255},
+                                                       static_cast<Uint32>(target->w - 4));
+    if (text == nullptr) return;
+    const int h = std::min(text->h, target->h / 2);
+    SDL_Rect strip{0, target->h - h - 2, target->w, h + 2};
+    SDL_FillRect(target, &strip, SDL_MapRGBA(target->format, 255, 255, 255, 170));
+    SDL_Rect src{0, text->h - h, text->w, h};
+    SDL_Rect dst{(target->w - text->w) / 2, target->h - h - 1, text->w, h};
+    SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(text, &src, target, &dst);
+    SDL_FreeSurface(text);
+}
+
+}  // namespace
+
+SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return nullptr;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    const Rgb col = ColourOf(s.name);
+    const Family family = FamilyOf(s);
+    {
+        Canvas c(surface);
+        if (!c.ok()) {
+            SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        switch (family) {
+            case Family::House:
+                PaintHouse(c, col);
+                break;
+            case Family::Building:
+                PaintBuilding(c, col);
+                break;
+            case Family::Pile:
+                PaintPile(c, col);
+                break;
+            case Family::Obstacle:
+                PaintObstacle(c, col, s.name);
+                break;
+            case Family::Plant:
+                PaintPlant(c, col);
+                break;
+            case Family::Water:
+                PaintWater(c, col);
+                break;
+            case Family::Rock:
+                PaintRock(c, col);
+                break;
+            case Family::Tile:
+                PaintTile(c, s.name);
+                break;
+            case Family::Icon:
+                PaintIcon(c, col);
+                break;
+            case Family::Figure:
+                PaintFigure(c, col);
+                break;
+            case Family::Panel:
+                PaintPanel(c, col, s.border);
+                break;
+            case Family::Solid:
+                c.Box(0, 0, c.w(), c.h(), {1, 1, 1});
+                break;
+        }
+        c.Flush();
+    }
+    // Tiles join into ground and panels stretch: words on them would only be in the way.
+    if (family != Family::Tile && family != Family::Panel && family != Family::Solid) {
+        Label(surface, s.name, labelFont);
+    }
+    return surface;
+}
+
+}  // namespace art
