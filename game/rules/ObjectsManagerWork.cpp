@@ -1,0 +1,131 @@
+// The results of finished work: what a job changes on the map, and the created and destroyed
+// events the task counter and the trophies follow. Rewards are not credited here; each unit
+// brings its own home.
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "game/data/GameConsts.h"
+#include "game/data/Player.h"
+#include "game/objects/BaseMapObject.h"
+#include "game/objects/BuildingPlace.h"
+#include "game/objects/House.h"
+#include "game/rules/GameLogicManager.h"
+#include "game/rules/ObjectsManager.h"
+#include "game/rules/RuleFamilies.h"
+#include "game/units/Unit.h"
+
+namespace game {
+
+namespace {
+
+using A = ActionType;
+
+}  // namespace
+
+void ObjectsManager::CountBuiltHouse(ObjectType type, bool saveOthers) {
+    Player& player = Player::I();
+    if (GameConsts::IsHouse(type)) {
+        player.SetWorkerFullCount(player.WorkerFullCount() + 1);
+        player.Save();
+    } else if (GameConsts::IsHumoristHouse(type)) {
+        player.SetHumoristFullCount(player.HumoristFullCount() + 1);
+        player.Save();
+    } else if (GameConsts::IsWizardHouse(type)) {
+        player.SetWizardFullCount(player.WizardFullCount() + 1);
+        player.Save();
+    } else if (saveOthers &&
+               (GameConsts::IsWorkshopHouse(type) || GameConsts::IsHealerHouse(type))) {
+        player.Save();
+    }
+}
+
+void ObjectsManager::BuildInPlace(BaseMapObject* place) {
+    auto* area = dynamic_cast<BuildingArea*>(place);
+    const ObjectType objToBuild = area ? area->objToBuild : ObjectType::Obj_None;
+    place->DeInit(true, 0.0f);
+    Unlist(place);
+    BaseMapObject* building = CreateBuilding(place, objToBuild);
+    if (!building) {
+        engine::Log::Error("Nothing could be built in place of object " +
+                           std::to_string(place->ObjectID()));
+        return;
+    }
+    building->spawnPoint = place->spawnPoint;
+    building->additionalInfo_2 = place->additionalInfo_2;
+    building->additionalInfo_3 = place->additionalInfo_3;
+    if (rules::IsAnyHouse(*building)) {
+        if (auto* house = dynamic_cast<House*>(building)) house->InitWorkers(nullptr);
+        CountBuiltHouse(objToBuild, true);
+    }
+    GameLogicManager::I()->AfterObjectCreated(building);
+}
+
+void ObjectsManager::UpgradeBuilding(BaseMapObject* obj) {
+    const ObjectType next = GameConsts::GetUpgradeType(obj->GetObjectType());
+    obj->DeInit(true, 0.0f);
+    Unlist(obj);
+    BaseMapObject* building = CreateBuilding(obj, next);
+    if (!building) {
+        engine::Log::Error("No building to upgrade object " + std::to_string(obj->ObjectID()) +
+                           " to");
+        return;
+    }
+    if (rules::IsAnyHouse(*obj)) {
+        auto* oldHouse = dynamic_cast<House*>(obj);
+        if (auto* house = dynamic_cast<House*>(building)) house->InitWorkers(oldHouse);
+        UnlistHouse(obj);
+        CountBuiltHouse(next, false);
+    } else if (obj->IsProductionBuilding()) {
+        // The new building's own worker and the pile it takes over come with the production
+        // buildings; the drop point is kept already.
+        building->spawnPoint = obj->spawnPoint;
+    }
+    GameLogicManager::I()->AfterObjectCreated(building);
+}
+
+void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
+    if (!obj) return;
+    GameLogicManager* logic = GameLogicManager::I();
+    Player& player = Player::I();
+    if (action == A::Act_Res_Take && rules::IsTradeHall(*obj)) {
+        ResourcesAmount paid = logic->GetResourcesAmountForAction(action, obj);
+        paid.ResetWorkers();
+        player.DecreaseResources(paid, obj);
+        player.AddResources(paid, static_cast<const engine::Component*>(nullptr));
+    }
+    if ((action == A::Act_Res_Take || action == A::Act_Obst_Remove) && !rules::IsTradeHall(*obj) &&
+        !obj->IsObj_uniqobjquest_q2()) {
+        logic->BeforeObjectDestroyed(obj);
+        if (!obj->IsFern() && obj->DeInit(true, 0.1f)) Unlist(obj);
+        // Magic trees at their last stage move on here once their class exists.
+    }
+    switch (action) {
+        case A::Act_Obj_Build:
+            // Trees, landmarks, seasonal objects and the alchemy lab restore themselves through
+            // their own classes; what is left here is the building place.
+            if (obj->IsBuildingPlace()) {
+                BuildInPlace(obj);
+            } else {
+                logic->AfterObjectCreated(obj);
+            }
+            break;
+        case A::Act_Obj_Upgrade:
+            if (rules::IsAnyHouse(*obj) || obj->IsProductionBuilding()) {
+                UpgradeBuilding(obj);
+            } else {
+                logic->AfterObjectCreated(obj);
+            }
+            break;
+        case A::Act_Obj_Demolish:
+            logic->BeforeObjectDestroyed(obj);
+            if (rules::IsAnyHouse(*obj)) UnlistHouse(obj);
+            Unlist(obj);
+            obj->DeInit(true, 0.0f);
+            CreateBuilding(obj, ObjectType::Obj_BuildingPlace);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace game
