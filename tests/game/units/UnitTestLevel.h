@@ -18,6 +18,7 @@
 #include "game/data/ObjectsDataManager.h"
 #include "game/data/Player.h"
 #include "game/objects/House.h"
+#include "game/presentation/AudioManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
@@ -42,6 +43,7 @@ public:
         player.SetCurrentLevel(1);
         player.resourcesHave.Clear();
         game::RegisterTemplates();
+        game::AudioManager::I()->playedSounds.clear();
 
         auto* camera = engine::GameObject::Create("Main Camera");
         camera->SetTag(engine::Camera::kMainCameraTag);
