@@ -8,8 +8,12 @@
 
 #include "ActionTableContent.h"
 #include "engine/Files.h"
+#include "engine/Paths.h"
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "game/data/EnumNames.h"
 #include "game/data/LevelRecords.h"
+#include "support/TempDir.h"
+#include "tools/levelcheck/GameKnowledge.h"
 #include "tools/levelcheck/LevelCheck.h"
 
 namespace game {
@@ -38,11 +42,22 @@ protected:
     static inline std::unique_ptr<ObjectsDataManager> table;
 };
 
-class ShippedLevel : public ContentTest, public ::testing::WithParamInterface<int> {};
+// The checker asks the game's own managers what it cannot judge from the file, so the level
+// scene's managers run on a headless engine with a throwaway save folder.
+class ShippedLevel : public ContentTest, public ::testing::WithParamInterface<int> {
+protected:
+    ShippedLevel() { engine::Paths::SetSaveFolder(saves.path()); }
+    ~ShippedLevel() override { engine::Paths::ResetOverrides(); }
+
+    testsupport::TempDir saves;
+    engine::HeadlessEngine engine;
+};
 
 TEST_P(ShippedLevel, PassesTheChecker) {
+    levelcheck::Knowledge know = levelcheck::GameKnowledge();
+    know.hasTemplate = nullptr;  // until the templates of every kind on these levels are in
     const std::vector<std::string> problems =
-        levelcheck::CheckLevelText(LevelText(GetParam()), *table);
+        levelcheck::CheckLevelText(LevelText(GetParam()), *table, know);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
