@@ -181,8 +181,22 @@ void ActionsQueueManager::Dispatch() {
 bool ActionsQueueManager::SendFromHouses(const ActionPtr& jobPtr) {
     Action& job = *jobPtr;
     BaseObject* target = job.target.Get();
-    ObjectsManager::HousePaths paths =
-        ObjectsManager::I()->GetPathesToPerformAction(target, job.cost.WorkersTypes(), false);
+    // Only houses with a free unit can send one, so only their paths are searched: the houses
+    // the loop below would pass over cost no search, and a level whose units are all out
+    // searches nothing at all. The order among the others is the same.
+    ObjectsManager* registry = ObjectsManager::I();
+    ObjectsManager::HousePaths paths;
+    for (ResourceType kind : job.cost.WorkersTypes()) {
+        std::vector<engine::Ref<House>> able;
+        for (const auto& ref : registry->housesList) {
+            House* house = ref.Get();
+            if (house && house->workerType == kind && house->haveFreeWorkers()) able.push_back(ref);
+        }
+        if (able.empty()) continue;
+        for (auto& entry : registry->GetHousesWithPathesTo(target, &able, false)) {
+            paths.push_back(std::move(entry));
+        }
+    }
     std::stable_sort(paths.begin(), paths.end(),
                      [](const auto& a, const auto& b) { return a.first.length < b.first.length; });
     bool sentAny = false;
