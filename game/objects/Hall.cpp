@@ -228,7 +228,7 @@ void Hall::InitObj(ObjectType objType) {
     }
     for (RT input : inputs) {
         if (IsSlot(input)) {
-            res_from[input] += amount_from_;
+            res_from[input] = amount_from_;
         } else {
             engine::Log::Warning("The recipe of " + gameObject()->name() + " asks for kind " +
                                  std::to_string(static_cast<int>(input)) +

@@ -79,6 +79,14 @@ int ProductionBuilding::freeWorkersCount() const {
     return 3 - static_cast<int>(busy);
 }
 
+float ProductionBuilding::HumoristBoostScale() const {
+    return CurrentHumorist() ? 2.0f : 1.0f;
+}
+
+Unit* ProductionBuilding::CurrentHumorist() const {
+    return m_CurrentHumorist.Get();
+}
+
 void ProductionBuilding::SetCurrentHumorist(Unit* humorist) {
     m_CurrentHumorist = humorist;
     SetActive(m_ActiveHumoristIcon, humorist != nullptr);

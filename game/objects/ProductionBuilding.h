@@ -52,9 +52,9 @@ public:
     bool haveFreeWorkers() const { return freeWorkersCount() > 0; }
     bool ISBROKEN() const { return isBroken; }
     // 2 while a humorist stands in the building.
-    float HumoristBoostScale() const { return CurrentHumorist() ? 2.0f : 1.0f; }
+    float HumoristBoostScale() const;
 
-    Unit* CurrentHumorist() const { return m_CurrentHumorist.Get(); }
+    Unit* CurrentHumorist() const;
     // Set by the humorist entering (itself) and leaving (null).
     void SetCurrentHumorist(Unit* humorist);
 
