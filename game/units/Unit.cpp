@@ -11,7 +11,9 @@
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -205,6 +207,22 @@ void Unit::OnWorkObjectReached() {
     if (ActionsQueueManager* queue = ActionsQueueManager::I()) {
         queue->WorkerArrived(this, currentAction, goal);
     }
+    if (goal && (goal->objectType == O::Obj_MetalForge || goal->objectType == O::Obj_AlchemyLab)) {
+        if (auto* hall = dynamic_cast<Hall*>(goal)) {
+            if (goal->objectType == O::Obj_MetalForge) {
+                hall->ShowKuznecWork();
+            } else {
+                hall->ShowAlchemystWork();
+            }
+        }
+    }
+    // A building broken in sight takes no work but its repair: the job ends at once.
+    if (auto* building = dynamic_cast<ProductionBuilding*>(goal);
+        building && building->isBroken && building->visualBroken &&
+        currentAction != A::Act_Obj_RepairBuilding) {
+        OnWorkComplete();
+        return;
+    }
     if (objectToWorkHaveAnimation) SetVisibleCharacterModel(false);
     float duration = WorkTime();
     if (IsQ1In(goal, {QuestObject::State::stage3, QuestObject::State::stage4,
@@ -278,6 +296,9 @@ void Unit::AddRewardToLoot() {
 void Unit::OnWorkComplete() {
     BaseObject* goal = target.Get();
     const ActionType action = currentAction;
+    if (action == A::Act_Obj_RepairBuilding) {
+        if (auto* building = dynamic_cast<ProductionBuilding*>(goal)) building->RepairBuilding();
+    }
     if (auto* mapObject = dynamic_cast<BaseMapObject*>(goal)) mapObject->WorkFinished(this, action);
     if (goal && goal->objectType == O::Obj_HealerHouse && action == A::Acr_Obj_Enable) {
         if (auto* house = dynamic_cast<House*>(goal)) house->RestoreTentaclesSpecialForLevel14();
