@@ -17,6 +17,7 @@
 #include "game/units/Unit.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
+#include "toolkit/TextMesh.h"
 
 namespace {
 
@@ -215,6 +216,22 @@ TEST_F(ProductionPlayTest, TheWorkBoostSpeedsUpTheWorkAnimation) {
     const int state = worker->animator->CurrentStateFullPathHash();
     EXPECT_FLOAT_EQ(worker->GetAnimationSpeed(state),
                     2.0f * game::BaseMoveableObject::DefaultAnimatorSpeed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductionPlayTest, ALongPressOnTheMarketShowsItsTradePanel) {
+    auto* market = dynamic_cast<game::Hall*>(level->Object(kMarket));
+    ASSERT_NE(market, nullptr);
+    market->OnDown();
+    level->StepSeconds(0.8);
+    EXPECT_TRUE(market->tradePanel->activeSelf());
+    EXPECT_EQ(market->lbl_from->text(), "5");
+    market->OnUp();
+    level->StepSeconds(0.4);
+    EXPECT_FALSE(market->tradePanel->activeSelf());
 }
 
 }  // namespace
