@@ -13,6 +13,7 @@
 #include "game/data/GameConsts.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/units/Unit.h"
@@ -208,7 +209,9 @@ void ObjectsManager::Register(BaseObject* obj) {
             house->InitWorkers(nullptr);
         }
     }
-    // Level-3 production buildings make their own worker here once those buildings exist.
+    if (ProductionBuilding::HasOwnWorker(type)) {
+        if (auto* producer = dynamic_cast<ProductionBuilding*>(obj)) producer->InitWorkers(nullptr);
+    }
     if (mapObject && obj->IsWaterColumn()) waterColumnsList.emplace_back(mapObject);
     auto pair = [&](std::map<int, engine::Ref<BaseMapObject>>& list) {
         if (mapObject) list.try_emplace(obj->additionalInfo_2, mapObject);
