@@ -13,7 +13,6 @@
 #include "game/objects/Obstacle.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/rules/BoostsManager.h"
-#include "game/templates/ProducerTemplates.h"
 #include "game/units/Unit.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
@@ -66,7 +65,6 @@ protected:
         std::filesystem::copy(content / "Localization_en", data.path() / "Localization_en");
         std::ofstream(data.path() / "Levels" / "level_02.txt") << kLevelText;
         level = std::make_unique<testsupport::LevelHarness>(data.path());
-        game::RegisterProducerTemplates();
         ASSERT_TRUE(level->LoadAndStart(kLevel));
     }
 
