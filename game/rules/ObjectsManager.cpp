@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "game/data/GameConsts.h"
 #include "game/objects/BaseMapObject.h"
+#include "game/objects/Hall.h"
 #include "game/objects/House.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/rules/GameLogicManager.h"
@@ -222,9 +223,11 @@ void ObjectsManager::Register(BaseObject* obj) {
     if (obj->IsObst_Ifrit()) pair(ifritList);
     if (obj->IsBarn()) pair(barnList);
     if (obj->IsObst_Geese()) pair(geeseList);
-    if (mapObject &&
-        (obj->IsHall() || obj->IsMetalforge() || obj->IsAlchemylab() || obj->IsHeaven_forge())) {
-        hallsList.emplace_back(mapObject);
+    if (mapObject && rules::IsTradeHall(*obj)) hallsList.emplace_back(mapObject);
+    if (mapObject && obj->IsHeaven_forge()) {
+        // The forge trades through a hall of its own when its template gives it one.
+        Hall* hall = obj->GetComponent<Hall>();
+        hallsList.emplace_back(hall ? static_cast<BaseMapObject*>(hall) : mapObject);
     }
 }
 
