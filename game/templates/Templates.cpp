@@ -101,7 +101,12 @@ void BuildUnit(engine::GameObject& root, Unit* unit) {
 }
 
 void BuildWorker(engine::GameObject& root) {
+    // A production building's own worker can be tapped; the figure lies behind the map objects,
+    // so it never takes a tap meant for one of them.
+    root.AddComponent<engine::BoxCollider2D>()->SetSize({40.0f, 60.0f});
+    auto* item = root.AddComponent<toolkit::TouchItem>();
     auto* worker = root.AddComponent<Worker>();
+    worker->uiItem = item;
     BuildUnit(root, worker);
     engine::GameObject& model = *worker->modelTransfrom->gameObject();
     worker->pick = Child(model, "pick", {}, false);

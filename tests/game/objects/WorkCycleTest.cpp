@@ -68,6 +68,8 @@ TEST_F(WorkCycleTest, AShortHoldIsATapAndALongOneShowsThePopupInstead) {
     InfoPanelManager* info = InfoPanelManager::I();
     Hold(house, 0.15);
     EXPECT_EQ(selections, 1);
+    // The tap was refused (no cost to pay for an upgrade): the in-queue mark stays off.
+    EXPECT_FALSE(house->IsInTaskQueue());
     level.StepSeconds(1.0);
     EXPECT_EQ(info->showCount, 0);
     EXPECT_FALSE(house->isInfoShowed);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/data/Player.h"
 #include "game/objects/BuildingPlace.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
@@ -96,6 +97,31 @@ TEST_F(UnitWorkerTest, AStonePileGoesHomeAsAStoneIconInABag) {
     BaseMapObject* next = level.Add(O::Obst_Stone01, 2);
     level.Send(house, next, A::Act_Obst_Remove);
     EXPECT_FALSE(worker->ico_res->gameObject()->activeSelf());
+}
+
+TEST_F(UnitWorkerTest, ATappedProductionWorkerArrivesAtOnceAndItsLootRisesWhereItWasTapped) {
+    engine::Vector3 risesFrom;
+    Player::resourcesEffectHandler = [&risesFrom](const ResourcesAmount&, const engine::Vector3& at,
+                                                  bool added) {
+        if (added) risesFrom = at;
+    };
+    BaseMapObject* pile = level.Add(O::Res_Wood, 5, 0, 2);
+    level.Send(house, pile, A::Act_Res_Take);
+    level.StepSeconds(0.3);
+    ASSERT_TRUE(worker->IsWalking());
+    const engine::Vector3 tapped = worker->transform()->position();
+    worker->HandleOnClick();  // an ordinary worker ignores it
+    EXPECT_FALSE(worker->IsEndRun);
+
+    worker->isProductionBuildingWorker = true;
+    worker->HandleOnClick();
+    level.Step();
+    EXPECT_TRUE(worker->workPoint->isWorkerArrived);
+    ASSERT_GE(level.StepUntil([&] { return worker->isAtHome; }), 0.0);
+    EXPECT_EQ(level.Stock().wood(), 2);
+    EXPECT_FLOAT_EQ(risesFrom.x, tapped.x);
+    EXPECT_FLOAT_EQ(risesFrom.y, tapped.y);
+    Player::resourcesEffectHandler = nullptr;
 }
 
 TEST_F(UnitWorkerTest, ToolStrikesMakeTheirEffectsAndSounds) {
