@@ -27,6 +27,8 @@ constexpr int kHouses = 50;  // level 2: 100 units
 constexpr int kPiles = 250;
 constexpr int kColumns = 20;
 constexpr float kStep = 120.0f;
+// Long enough that no job ends while the frames are measured: the level stays this busy.
+constexpr int kWorkSeconds = 1000000;
 
 std::string Cells(const std::string& name, int workers, int time, int wood) {
     std::string row = name;
@@ -39,35 +41,41 @@ std::string Cells(const std::string& name, int workers, int time, int wood) {
     return row + "\n";
 }
 
-// A grid of path points, a house on each of the first points and a wood pile on every other.
+// A grid of bare path points for the roads, and beside each one a spur point with a house (the
+// first ones) or a wood pile on it, so no pile stands in another's way.
 void WriteLevel(const fs::path& folder) {
     fs::create_directories(folder / "Levels");
     fs::create_directories(folder / "Config");
     std::ofstream(folder / "Config" / "config.tsv") << "name\n"
-                                                    << Cells("act_gather_wood", 1, 600, 1);
+                                                    << Cells("act_gather_wood", 1, kWorkSeconds, 1);
     std::string points, joints, objects;
     const int count = kHouses + kPiles;
     int joint = 0;
+    auto point = [&](int id, float x, float y) {
+        if (!points.empty()) points += ",";
+        points += "{\"id\":" + std::to_string(id) + ",\"pos_x\":" + std::to_string(x) +
+                  ",\"pos_y\":" + std::to_string(y) + "}";
+    };
+    auto link = [&](int a, int b) {
+        if (!joints.empty()) joints += ",";
+        joints += "{\"id\":" + std::to_string(++joint) + ",\"point_id01\":" + std::to_string(a) +
+                  ",\"point_id02\":" + std::to_string(b) + "}";
+    };
     for (int k = 0; k < count; ++k) {
         const int row = k / kColumns, column = k % kColumns;
-        if (k) points += ",";
-        points += "{\"id\":" + std::to_string(k + 1) +
-                  ",\"pos_x\":" + std::to_string(column * kStep) +
-                  ",\"pos_y\":" + std::to_string(row * kStep) + "}";
-        auto link = [&](int other) {
-            if (!joints.empty()) joints += ",";
-            joints += "{\"id\":" + std::to_string(++joint) +
-                      ",\"point_id01\":" + std::to_string(k + 1) +
-                      ",\"point_id02\":" + std::to_string(other + 1) + "}";
-        };
-        if (column) link(k - 1);
-        if (row) link(k - kColumns);
+        const float x = column * kStep, y = row * kStep;
+        const int road = k + 1, spur = count + k + 1;
+        point(road, x, y);
+        point(spur, x + kStep / 3, y + kStep / 3);
+        link(road, spur);
+        if (column) link(road, road - 1);
+        if (row) link(road, road - kColumns);
         if (k) objects += ",";
         const int type = k < kHouses ? 4 : 40;  // Obj_House02, Res_Wood
         objects += "{\"id\":" + std::to_string(k + 1) + ",\"type\":" + std::to_string(type) +
-                   ",\"pos_x\":" + std::to_string(column * kStep) +
-                   ",\"pos_y\":" + std::to_string(row * kStep) +
-                   ",\"object_pointId\":" + std::to_string(k + 1) + "}";
+                   ",\"pos_x\":" + std::to_string(x + kStep / 3) +
+                   ",\"pos_y\":" + std::to_string(y + kStep / 3) +
+                   ",\"object_pointId\":" + std::to_string(spur) + "}";
     }
     std::ofstream(folder / "Levels" / "level_01.txt")
         << "{\"start_condition\":{\"house01\":3},\"level_tasks\":[{\"task_type\":2,"
@@ -102,11 +110,12 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         game::GameLogicManager::I()->SelectObject(registry.GetObjectById(kHouses + k + 1));
         engine.Step();
     }
+    // Some units are still on their way, the others already work.
     engine.StepSeconds(2.0);
-    for (auto _ : state) engine.Step();
     state.counters["waiting"] = static_cast<double>(queue.actionsQueue.size());
     state.counters["running"] = static_cast<double>(queue.actionsInProgress.size());
     state.counters["objects"] = static_cast<double>(registry.objectsList.size());
+    for (auto _ : state) engine.Step();
     engine::Paths::ResetOverrides();
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,7 @@ using engine::Vector3;
 // ---- Sprite ----
 
 void Sprite::SetCollection(std::shared_ptr<const SpriteCollection> collection) {
-    collection_ = std::move(collection);
+    own_ = std::move(collection);
     Resolve();
 }
 
@@ -36,18 +36,30 @@ void Sprite::SetSprite(int id) {
 }
 
 void Sprite::SetSprite(std::shared_ptr<const SpriteCollection> collection, std::string_view name) {
-    collection_ = std::move(collection);
+    own_ = std::move(collection);
     SetSprite(name);
 }
 
 void Sprite::SetSprite(std::shared_ptr<const SpriteCollection> collection, int id) {
-    collection_ = std::move(collection);
+    own_ = collection_ = std::move(collection);
     SetSprite(id);
 }
 
 void Sprite::Resolve() {
-    spriteId_ =
-        collection_ && !spriteName_.empty() ? collection_->GetSpriteIdByName(spriteName_) : -1;
+    collection_ = own_;
+    spriteId_ = -1;
+    if (own_) {
+        if (!spriteName_.empty()) spriteId_ = own_->GetSpriteIdByName(spriteName_);
+    } else if (!spriteName_.empty()) {
+        for (const auto& c : SpriteCollection::DefaultCollections()) {
+            const int id = c ? c->GetSpriteIdByName(spriteName_) : -1;
+            if (id >= 0) {
+                collection_ = c;
+                spriteId_ = id;
+                break;
+            }
+        }
+    }
     GeometryChanged();
 }
 

@@ -28,6 +28,8 @@ public:
     // No collider; or a box collider on the object kept the size of the sprite's bounds.
     enum class ColliderMode { None, Box };
 
+    // The collection the sprite shows from: its own, else the default collection that has its
+    // name (see SpriteCollection::SetDefaultCollections); null when neither.
     const std::shared_ptr<const SpriteCollection>& collection() const { return collection_; }
     // Keeps the current sprite name, looked up again in the new collection.
     void SetCollection(std::shared_ptr<const SpriteCollection> collection);
@@ -85,7 +87,8 @@ private:
     void Resolve();
     void DrawPlaceholder(engine::DrawList& list, const engine::Matrix4x4& world) const;
 
-    std::shared_ptr<const SpriteCollection> collection_;
+    std::shared_ptr<const SpriteCollection> own_;         // set by SetCollection
+    std::shared_ptr<const SpriteCollection> collection_;  // in use
     std::string spriteName_;
     int spriteId_ = -1;
     engine::Color color_;

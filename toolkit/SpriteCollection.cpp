@@ -19,6 +19,11 @@ Cache& TheCache() {
     return cache;
 }
 
+std::vector<std::shared_ptr<const SpriteCollection>>& Defaults() {
+    static std::vector<std::shared_ptr<const SpriteCollection>> defaults;
+    return defaults;
+}
+
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
@@ -166,6 +171,17 @@ void SpriteCollection::Register(std::shared_ptr<const SpriteCollection> collecti
 
 void SpriteCollection::ClearCache() {
     TheCache().clear();
+    Defaults().clear();
+}
+
+void SpriteCollection::SetDefaultCollections(const std::vector<std::string>& names) {
+    auto& defaults = Defaults();
+    defaults.clear();
+    for (const std::string& name : names) defaults.push_back(Load(name));
+}
+
+const std::vector<std::shared_ptr<const SpriteCollection>>& SpriteCollection::DefaultCollections() {
+    return Defaults();
 }
 
 int SpriteCollection::GetSpriteIdByName(std::string_view name) const {

@@ -46,8 +46,13 @@ public:
     static std::shared_ptr<SpriteCollection> Parse(std::string name, std::string_view text);
     // Makes Load return this collection for its name from now on.
     static void Register(std::shared_ptr<const SpriteCollection> collection);
-    // Forgets every loaded and registered collection (tests; a data folder switch).
+    // Forgets every loaded and registered collection and the default list (tests; a data folder
+    // switch).
     static void ClearCache();
+    // Where sprites without a collection of their own look their names up, in this order: the
+    // game names its art's collections at start-up. Empty until set, so such sprites show -1.
+    static void SetDefaultCollections(const std::vector<std::string>& names);
+    static const std::vector<std::shared_ptr<const SpriteCollection>>& DefaultCollections();
 
     explicit SpriteCollection(std::string name) : name_(std::move(name)) {}
 

@@ -83,7 +83,10 @@ protected:
 
     // Whether a job on this object waits in the queue or runs.
     bool HasQueuedJob() const;
-    void ShowOwnOrCommonInfo();
+    // The popup of the object's kind: the common one here; kinds with a popup of their own
+    // override both.
+    virtual void ShowOwnOrCommonInfo();
+    virtual void HideOwnOrCommonInfo();
     void CreateStartWorkEffect(ActionType action);
     void CreateEndWorkEffect(ActionType action);
 

@@ -65,9 +65,6 @@ public:
     // Icons, diseased tint and the upgrade mark, from the present state.
     void RefreshIcons();
 
-protected:
-    void OnDestroy() override;
-
 private:
     engine::Ref<Unit> m_CurrentHealer;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "game/presentation/EffectItemFly.h"
 
 namespace game {
 
@@ -23,7 +24,10 @@ EffectBase* EffectManager::CreateEffect(EffectType type, engine::Vector3 worldPo
     engine::GameObject* go = engine::GameObject::Create("effect");
     if (parent) go->transform()->SetParent(parent->transform(), false);
     go->transform()->SetPosition(worldPos);
-    auto* effect = go->AddComponent<EffectBase>();
+    // A product's flight lands on its own; the other stand-ins play until stopped.
+    EffectBase* effect = type == EffectType::kEffect_ItemFly
+                             ? static_cast<EffectBase*>(go->AddComponent<EffectItemFly>())
+                             : go->AddComponent<EffectBase>();
     effect->effectType = type;
     createdEffects.push_back(type);
     effectsList.emplace_back(effect);

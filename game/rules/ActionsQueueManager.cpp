@@ -12,6 +12,7 @@
 #include "game/data/Player.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
 #include "game/presentation/AudioManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -168,8 +169,19 @@ void ActionsQueueManager::Dispatch() {
         if (auto* mapObject = dynamic_cast<BaseMapObject*>(target)) {
             mapObject->neededWorkers = WorkerSum(cur->cost);
         }
-        // A level-3 production building serves its own product pile with its own worker; that
-        // comes with the production buildings, and until then houses serve every pile.
+        // A level-3 production building gathers its own product pile with its own worker.
+        if (ProductionBuilding* owner = ProductionBuilding::PileOwnerWithOwnWorker(target)) {
+            Unit* unit = owner->SendWorker(target, cur->action);
+            // Still out on an earlier pile: the job waits for it, rather than for a house.
+            if (!unit) continue;
+            cur->usedWorkers.emplace_back(unit);
+            ++cur->usedWorkesCountByType[owner->workerType];
+            MarkInProgress(cur, false);
+            if (Covers(cur->usedWorkesCountByType, cur->cost)) {
+                actionsQueue.erase(actionsQueue.begin() + i);
+                return;
+            }
+        }
         SendFromHouses(cur);
         if (Covers(cur->usedWorkesCountByType, cur->cost)) {
             actionsQueue.erase(actionsQueue.begin() + i);
@@ -181,8 +193,22 @@ void ActionsQueueManager::Dispatch() {
 bool ActionsQueueManager::SendFromHouses(const ActionPtr& jobPtr) {
     Action& job = *jobPtr;
     BaseObject* target = job.target.Get();
-    ObjectsManager::HousePaths paths =
-        ObjectsManager::I()->GetPathesToPerformAction(target, job.cost.WorkersTypes(), false);
+    // Only houses with a free unit can send one, so only their paths are searched: the houses
+    // the loop below would pass over cost no search, and a level whose units are all out
+    // searches nothing at all. The order among the others is the same.
+    ObjectsManager* registry = ObjectsManager::I();
+    ObjectsManager::HousePaths paths;
+    for (ResourceType kind : job.cost.WorkersTypes()) {
+        std::vector<engine::Ref<House>> able;
+        for (const auto& ref : registry->housesList) {
+            House* house = ref.Get();
+            if (house && house->workerType == kind && house->haveFreeWorkers()) able.push_back(ref);
+        }
+        if (able.empty()) continue;
+        for (auto& entry : registry->GetHousesWithPathesTo(target, &able, false)) {
+            paths.push_back(std::move(entry));
+        }
+    }
     std::stable_sort(paths.begin(), paths.end(),
                      [](const auto& a, const auto& b) { return a.first.length < b.first.length; });
     bool sentAny = false;

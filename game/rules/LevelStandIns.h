@@ -1,4 +1,4 @@
-// Level managers whose rules come later (enemies, boosts, incidents, trophies, artefacts): each has
+// Level managers whose rules come later (enemies, incidents, trophies, artefacts): each has
 // the operations the level's load and tap road call, in the least form that runs and can be
 // observed.
 #pragma once
@@ -9,6 +9,7 @@
 #include "game/core/Singletons.h"
 #include "game/data/LevelRecords.h"
 #include "game/data/Types.h"
+#include "game/rules/BoostsManager.h"
 
 namespace game {
 
@@ -19,15 +20,6 @@ public:
     }
     void ClearAll() { enemiesLoaded = 0; }
     int enemiesLoaded = 0;
-};
-
-class BoostsManager : public vhLocalSingletonBehaviour<BoostsManager> {
-public:
-    void LoadData(const std::vector<int>& availableBoosts) { boosts = availableBoosts; }
-    // 1 while no boost works.
-    float MovementSpeedCoeff() const { return 1.0f; }
-    float WorkSpeedCoeff() const { return 1.0f; }
-    std::vector<int> boosts;
 };
 
 // Counts the healthy units of a kind over the registry's houses; diseases come later.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Event.h"
@@ -82,6 +83,9 @@ public:
 
     // The game seconds this job's work takes on the goal.
     float WorkTime() const;
+    // additionalInfo_3 units of the pile's own resource (a base resource, metal ingots or
+    // inventory item 41); nothing for other kinds.
+    static ResourcesAmount PileAmount(const BaseObject& pile);
     // The reward of finishing currentAction on the goal, before it is taken.
     ResourcesAmount RewardOfGoal() const;
 
@@ -95,6 +99,12 @@ protected:
     void CancelRunToHouse();
     // Adds currReward to the first element of the loot list.
     void AddRewardToLoot();
+    // The unit's house, or the first house of the scene for a unit that lost its own.
+    House* FindHome();
+    // Walks home now; without a house or a way there the unit is home at once.
+    void RunHomeNow();
+    // Where credited resources fly up from.
+    virtual engine::Vector3 RewardEffectPosition() const;
 
     engine::RoutineHandle work_;
     engine::RoutineHandle wait_;
@@ -104,6 +114,7 @@ private:
     void EndStun();
 
     bool carrying_ = false;
+    std::string stateBeforeStun_;
 };
 
 }  // namespace game

@@ -37,6 +37,8 @@ public:
     void StartRunToWorkObject(BaseObject* objTowork) override;
     void OnWorkComplete() override;
     void RunToHouse() override { Unit::RunToHouse(); }
+    // A production building's worker tapped on its way: where it was tapped.
+    engine::Vector3 RewardEffectPosition() const override;
 
     // A tap on a production building's own worker: it stands at its goal at the next step.
     void HandleOnClick();

@@ -145,6 +145,27 @@ TEST_F(SpriteTest, ANameIsLookedUpAgainInANewCollection) {
     EXPECT_EQ(s->spriteId(), 0);
 }
 
+TEST_F(SpriteTest, ASpriteWithoutACollectionLooksItsNameUpInTheDefaultOnes) {
+    MakeCollection("icons", {{"hammer", 0, 0, 16, 16}, {"house", 0, 0, 8, 8}});
+    GameObject* go = GameObject::Create("free");
+    auto* s = go->AddComponent<Sprite>();
+    s->SetSprite("hammer");
+    EXPECT_EQ(s->spriteId(), -1);  // no defaults yet
+    toolkit::SpriteCollection::SetDefaultCollections({"atlas", "icons"});
+    s->SetSprite("hammer");
+    ASSERT_NE(s->collection(), nullptr);
+    EXPECT_EQ(s->collection()->name(), "icons");
+    s->SetSprite("house");  // in both: the first default wins
+    EXPECT_EQ(s->collection()->name(), "atlas");
+    s->SetSprite("castle");
+    EXPECT_EQ(s->spriteId(), -1);
+    EXPECT_EQ(s->collection(), nullptr);
+    // A sprite with a collection of its own never looks elsewhere.
+    Sprite* own = Make("hammer");
+    EXPECT_EQ(own->spriteId(), -1);
+    EXPECT_EQ(own->collection()->name(), "atlas");
+}
+
 TEST_F(SpriteTest, NothingSetDrawsNothingAndADisabledSpriteIsHidden) {
     GameObject::Create("empty")->AddComponent<Sprite>();
     Sprite* s = Make("house");

@@ -26,7 +26,8 @@ constexpr int kHeight = 360;
 
 // Where the frames the tests check are kept for people to look at.
 inline std::filesystem::path ScreenshotFolder() {
-    std::filesystem::path folder = std::filesystem::current_path() / "window-screenshots";
+    // Beside the test program in the build folder, wherever the tests are started from.
+    std::filesystem::path folder = engine::Paths::ExecutableFolder() / "window-screenshots";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;

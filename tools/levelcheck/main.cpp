@@ -5,6 +5,7 @@
 // Reads the action table and the levels from the packaged data (DIR, else GAME_DATA_DIR, else
 // the source tree's content/), prints one line per finding ("level 3: object 7 (...): ...")
 // and a summary line per level, and exits 1 when any level has a finding (2 on bad usage).
+// Besides the file itself it asks the game which kinds have templates and which goals count.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/backend/headless/HeadlessEngine.h"
+#include "tools/levelcheck/GameKnowledge.h"
 #include "tools/levelcheck/LevelCheck.h"
 
 namespace {
@@ -80,12 +83,18 @@ int main(int argc, char** argv) {
     }
     table.LoadConfigText(*tableText);
 
+    // The registry and the task manager answer for templates and goals; they live in a scene,
+    // and the task manager touches the player, whose real save stays out of this.
+    engine::Paths::SetSaveFolder(std::filesystem::temp_directory_path() / "levelcheck-save");
+    engine::HeadlessEngine engine;
+    const levelcheck::Knowledge know = levelcheck::GameKnowledge();
+
     bool clean = true;
     for (const Target& target : targets) {
         const std::filesystem::path path = target.number ? LevelPath(target.number) : target.path;
         const auto content = engine::Files::ReadAll(path);
         const std::vector<std::string> problems =
-            content ? levelcheck::CheckLevelText(*content, table)
+            content ? levelcheck::CheckLevelText(*content, table, know)
                     : std::vector<std::string>{"cannot read " + path.string()};
         for (const std::string& p : problems) {
             std::printf("%s: %s\n", target.label.c_str(), p.c_str());

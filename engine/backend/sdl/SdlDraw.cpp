@@ -203,8 +203,10 @@ const SdlBackend::Impl::Texture* SdlBackend::Impl::TextureFor(const DrawItem& it
 void SdlBackend::Impl::DrawPlaceholder(const DrawItem& item, const SDL_FRect& rect) {
     const std::string label = item.sprite.empty() ? std::string("?") : item.sprite;
     if (item.spriteId == -1 && reportedSprites.insert(item.texture + "/" + label).second) {
-        Log::Warning("Sprite \"" + label + "\" is not in collection \"" + item.texture +
-                     "\"; drawn as a placeholder");
+        Log::Warning("Sprite \"" + label + "\" is not in " +
+                     (item.texture.empty() ? std::string("any collection")
+                                           : "collection \"" + item.texture + "\"") +
+                     "; drawn as a placeholder");
     }
     // A colour of its own for each name, so neighbouring boxes tell apart.
     const std::size_t hash = std::hash<std::string>{}(label);

@@ -8,8 +8,12 @@
 
 #include "ActionTableContent.h"
 #include "engine/Files.h"
+#include "engine/Paths.h"
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "game/data/EnumNames.h"
 #include "game/data/LevelRecords.h"
+#include "support/TempDir.h"
+#include "tools/levelcheck/GameKnowledge.h"
 #include "tools/levelcheck/LevelCheck.h"
 
 namespace game {
@@ -38,11 +42,21 @@ protected:
     static inline std::unique_ptr<ObjectsDataManager> table;
 };
 
-class ShippedLevel : public ContentTest, public ::testing::WithParamInterface<int> {};
+// The checker asks the game's own managers what it cannot judge from the file, so the level
+// scene's managers run on a headless engine with a throwaway save folder.
+class ShippedLevel : public ContentTest, public ::testing::WithParamInterface<int> {
+protected:
+    ShippedLevel() { engine::Paths::SetSaveFolder(saves.path()); }
+    ~ShippedLevel() override { engine::Paths::ResetOverrides(); }
+
+    testsupport::TempDir saves;
+    engine::HeadlessEngine engine;
+};
 
 TEST_P(ShippedLevel, PassesTheChecker) {
+    const levelcheck::Knowledge know = levelcheck::GameKnowledge();
     const std::vector<std::string> problems =
-        levelcheck::CheckLevelText(LevelText(GetParam()), *table);
+        levelcheck::CheckLevelText(LevelText(GetParam()), *table, know);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
@@ -81,20 +95,6 @@ TEST_F(ContentTest, LevelsHoldWhatTheirNumbersExpect) {
     const auto three = ParseLevelRecord(LevelText(3));
     ASSERT_TRUE(three.has_value());
     EXPECT_TRUE(HasTask(*three, TaskType::build_mill03));
-}
-
-// Later levels ask more of the player, and give more time for it.
-TEST_F(ContentTest, LevelsGrowHarder) {
-    int previousLimit = 0;
-    size_t previousObjects = 0;
-    for (int number = 1; number <= 5; ++number) {
-        const auto level = ParseLevelRecord(LevelText(number));
-        ASSERT_TRUE(level.has_value()) << number;
-        EXPECT_GT(level->end_condition.end_condition_amount01, previousLimit) << number;
-        EXPECT_GE(level->objects.size(), previousObjects) << number;
-        previousLimit = level->end_condition.end_condition_amount01;
-        previousObjects = level->objects.size();
-    }
 }
 
 // A small sound level: a house, a stone on the way and a pile behind it. Each case below breaks

@@ -1,0 +1,42 @@
+// What the level checker learns from the game itself: which template the object registry picks
+// for a kind, and whether the task manager counts a task. Both managers belong to the active
+// scene, so a running engine (a headless one will do) must exist while the answers are asked.
+#pragma once
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "game/rules/ObjectsManager.h"
+#include "game/rules/TaskManager.h"
+#include "game/templates/Templates.h"
+#include "tools/levelcheck/LevelCheck.h"
+
+namespace levelcheck {
+
+inline Knowledge GameKnowledge() {
+    game::RegisterTemplates();
+    Knowledge know;
+    // A kind without a template of its own gets the registry's fallback object, which has no
+    // look and no work points.
+    know.hasTemplate = [](game::ObjectType type) {
+        game::ObjectsManager* registry = game::ObjectsManager::I();
+        if (!registry) return true;
+        const std::string name = registry->GetPrefab(type);
+        return name != registry->prefab_baseObject && engine::Templates::IsRegistered(name);
+    };
+    know.taskHasMapping = [](game::TaskType task) {
+        game::TaskManager* tasks = game::TaskManager::I();
+        if (!tasks) return true;
+        engine::LogCapture quiet;  // an unmapped task is an error line of the task manager's
+        tasks->ClearAll();
+        tasks->LoadData({}, {}, {game::LDTask{static_cast<int>(task), 1}}, {});
+        const bool mapped =
+            tasks->resoursesIndexes.contains(0) || tasks->objectsIndexes.contains(0);
+        tasks->ClearAll();
+        return mapped;
+    };
+    return know;
+}
+
+}  // namespace levelcheck
