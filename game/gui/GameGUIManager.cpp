@@ -157,6 +157,7 @@ void GameGUIManager::FinishLevel() {
     // A level finishes once.
     if (finished_) return;
     finished_ = true;
+    ++finishCount;
     if (finishSubscribed_ && TaskManager::Inited()) {
         TaskManager::I()->event_tasksCompleted.Remove(this, &GameGUIManager::FinishLevel);
     }

@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> levelsGuidePanelButton;
     engine::Ref<engine::GameObject> guidePanel;
     engine::Ref<toolkit::TextMesh> changeTutorialEnabledLabel;
+    // How often the level finished: it finishes once.
+    int finishCount = 0;
 
     bool IsBlockUI() const;
     void UIBlockerSetActive(bool val);

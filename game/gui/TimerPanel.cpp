@@ -1,6 +1,7 @@
 #include "game/gui/TimerPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Log.h"
@@ -78,7 +79,12 @@ void TimerPanel::ShowBar() {
 
 void TimerPanel::TimerStep() {
     const float factor = FreezeStopsTimer() ? 0.0f : 1.0f;
-    if (!PauseTimer) levelTime += factor * AppTimer::I()->gameTimeScale() * kTimePerStep;
+    if (!PauseTimer) {
+        levelTime += factor * AppTimer::I()->gameTimeScale() * kTimePerStep;
+        // Rounded to a ten-thousandth, so that tenths added up land on the whole seconds of the
+        // limits instead of just below them.
+        levelTime = static_cast<float>(std::round(static_cast<double>(levelTime) * 1e4) / 1e4);
+    }
     const std::array<int, 3> limit = Limits();
 
     // One warning per step, the earliest star first.

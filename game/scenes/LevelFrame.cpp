@@ -1,13 +1,16 @@
 #include "game/scenes/LevelFrame.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/Transform.h"
 #include "game/core/AppTimer.h"
 #include "game/data/LocalizationManager.h"
@@ -53,8 +56,20 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
 constexpr Color kLightInk{1.0f, 0.95f, 0.85f, 1.0f};
 
+// The interface's art, made at build time beside the packaged data. A data folder without it
+// (the rules' test levels, the packaged folder before a build) gets the interface as labelled
+// placeholders, with a warning once.
 std::shared_ptr<const toolkit::SpriteCollection> Gui() {
-    return toolkit::SpriteCollection::Load("gui");
+    static constexpr const char* kCollection = "gui";
+    const std::filesystem::path file = engine::Paths::FindData("Sprites/gui.txt");
+    if (engine::Files::Exists(file)) return toolkit::SpriteCollection::Load(kCollection);
+    static std::string warnedFor;
+    if (warnedFor != file.string()) {
+        warnedFor = file.string();
+        engine::Log::Warning("No interface art at " + warnedFor + "; placeholders stand in");
+    }
+    static const auto placeholders = std::make_shared<const toolkit::SpriteCollection>(kCollection);
+    return placeholders;
 }
 
 GameObject* Child(Transform* parent, const std::string& name, Vector3 local) {
