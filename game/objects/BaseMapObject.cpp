@@ -13,6 +13,7 @@
 #include "game/data/EnumNames.h"
 #include "game/gui/ActionPanelsManager.h"
 #include "game/gui/WorkPanel.h"
+#include "game/objects/Hall.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/presentation/EffectManager.h"
 #include "game/rules/ActionsQueueManager.h"
@@ -236,13 +237,30 @@ void BaseMapObject::Update() {
     }
 }
 
+// The trade panel of a market or forge, and of a lab once restored; kinds whose own popups come
+// later show the common one meanwhile.
+static Hall* TradeHallOf(BaseMapObject* obj) {
+    auto* hall = dynamic_cast<Hall*>(obj);
+    if (!hall) return nullptr;
+    if (obj->IsHall() || obj->IsMetalforge()) return hall;
+    return obj->IsAlchemylab() && hall->isRestored ? hall : nullptr;
+}
+
 void BaseMapObject::ShowOwnOrCommonInfo() {
     if (IsObj_artefact()) return;
+    if (Hall* hall = TradeHallOf(this)) {
+        hall->ShowInfoPanel();
+        return;
+    }
     if (InfoPanelManager* info = InfoPanelManager::I()) info->ShowInfoPanel(this);
 }
 
 void BaseMapObject::HideOwnOrCommonInfo() {
     if (IsObj_artefact()) return;
+    if (Hall* hall = TradeHallOf(this)) {
+        hall->HideInfoPanel();
+        return;
+    }
     if (InfoPanelManager::Inited()) InfoPanelManager::I()->HideInfoPanel();
 }
 

@@ -40,11 +40,29 @@ constexpr std::array<RT, 7> kForgeOutputs{Item(8),  Item(7),  Item(5), Item(19),
                                           Item(48), Item(56), Item(73)};
 
 // The listed kinds have icons of their own in the forge and lab slots.
-constexpr RT kOwnIcons[] = {
-    RT::Res_inv_it2_metal_ingot, RT::Res_inv_it3_steel_ingot, RT::Res_inv_it4_matches,
-    Item(5),  Item(6),  Item(8),  Item(9),  Item(10), Item(11), Item(12), Item(13), Item(15),
-    Item(17), Item(20), Item(37), Item(41), Item(44), Item(50), Item(51), Item(54), Item(59),
-    Item(60), Item(61)};
+constexpr RT kOwnIcons[] = {RT::Res_inv_it2_metal_ingot,
+                            RT::Res_inv_it3_steel_ingot,
+                            RT::Res_inv_it4_matches,
+                            Item(5),
+                            Item(6),
+                            Item(8),
+                            Item(9),
+                            Item(10),
+                            Item(11),
+                            Item(12),
+                            Item(13),
+                            Item(15),
+                            Item(17),
+                            Item(20),
+                            Item(37),
+                            Item(41),
+                            Item(44),
+                            Item(50),
+                            Item(51),
+                            Item(54),
+                            Item(59),
+                            Item(60),
+                            Item(61)};
 
 struct Code {
     int quotient;   // v / 1000, toward zero
@@ -398,7 +416,8 @@ void Hall::SetAlchemyIsBroken() {
     isRestored = false;
     if (engine::GameObject* overlay = BrokenOverlay()) overlay->SetActive(true);
     if (engine::GameObject* figure = FigureOf(7, true)) {
-        if (auto* anim = figure->GetComponent<ModelAnimator>()) anim->SetBool("IsAlchemyBroken", true);
+        if (auto* anim = figure->GetComponent<ModelAnimator>())
+            anim->SetBool("IsAlchemyBroken", true);
     }
 }
 

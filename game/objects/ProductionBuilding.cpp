@@ -260,7 +260,8 @@ engine::Routine ProductionBuilding::playAnim() {
             OnProductionFinished();
             co_return;
         }
-        passed += AppTimer::I()->gameDTime() * (IsAllWorkersArrived() ? HumoristBoostScale() : 1.0f);
+        passed +=
+            AppTimer::I()->gameDTime() * (IsAllWorkersArrived() ? HumoristBoostScale() : 1.0f);
         co_await engine::NextFrame{};
         if (BuildingAnimation* anim = workAnim.Get(); anim && !anim->isPlaying) anim->Play();
     }
@@ -412,7 +413,8 @@ ObjectType Altar::GetResType() {
         currentResourceIndex = 0;
     }
     const ResourceType next = productionResources[static_cast<std::size_t>(currentResourceIndex)];
-    currentResourceIndex = (currentResourceIndex + 1) % static_cast<int>(productionResources.size());
+    currentResourceIndex =
+        (currentResourceIndex + 1) % static_cast<int>(productionResources.size());
     return ObjectOfResource(next);
 }
 
@@ -476,8 +478,8 @@ void Farm::Update() {
         isEffectPlaying = true;
         engine::Vector3 at = transform()->position();
         at.z -= 20.0f;
-        EffectBase* grow = EffectManager::I()->CreateEffect(EffectType::kEffect_FarmGrow, at,
-                                                            nullptr, true);
+        EffectBase* grow =
+            EffectManager::I()->CreateEffect(EffectType::kEffect_FarmGrow, at, nullptr, true);
         effect = grow;
         if (grow) {
             engine::Ref<Farm> self(this);

@@ -42,7 +42,7 @@ public:
     bool testbroke = false;  // template switch: broken every frame
     // A worker builds or upgrades the building: a cycle that ends meanwhile makes no product.
     bool LOCKD = false;
-    std::vector<engine::Ref<Unit>> workers;  // the own worker of a level-3 building
+    std::vector<engine::Ref<Unit>> workers;            // the own worker of a level-3 building
     engine::Ref<BuildingAnimation> anim_workerAtHome;  // may be absent
     ResourceType workerType = ResourceType::Res_Worker;
 

@@ -12,6 +12,7 @@
 #include "game/data/Player.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
 #include "game/presentation/AudioManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -168,8 +169,19 @@ void ActionsQueueManager::Dispatch() {
         if (auto* mapObject = dynamic_cast<BaseMapObject*>(target)) {
             mapObject->neededWorkers = WorkerSum(cur->cost);
         }
-        // A level-3 production building serves its own product pile with its own worker; that
-        // comes with the production buildings, and until then houses serve every pile.
+        // A level-3 production building gathers its own product pile with its own worker.
+        if (ProductionBuilding* owner = ProductionBuilding::PileOwnerWithOwnWorker(target)) {
+            Unit* unit = owner->SendWorker(target, cur->action);
+            // Still out on an earlier pile: the job waits for it, rather than for a house.
+            if (!unit) continue;
+            cur->usedWorkers.emplace_back(unit);
+            ++cur->usedWorkesCountByType[owner->workerType];
+            MarkInProgress(cur, false);
+            if (Covers(cur->usedWorkesCountByType, cur->cost)) {
+                actionsQueue.erase(actionsQueue.begin() + i);
+                return;
+            }
+        }
         SendFromHouses(cur);
         if (Covers(cur->usedWorkesCountByType, cur->cost)) {
             actionsQueue.erase(actionsQueue.begin() + i);

@@ -33,13 +33,13 @@ BoostTables& Tables() {
     if (tables.run != run || tables.workTime.empty()) {
         tables.run = run;
         const int freezeLevel = Player::I().resource3_level();
-        const float freeze =
-            freezeLevel >= 1 && freezeLevel <= 10 ? 40.0f + 2.0f * static_cast<float>(freezeLevel)
-                                                  : 40.0f;
-        tables.workTime = {{BT::FreezeTime, freeze}, {BT::MovementSpeed, 30.0f},
-                           {BT::WorkSpeed, 30.0f}};
-        tables.cooldownTime = {{BT::FreezeTime, 120.0f}, {BT::MovementSpeed, 30.0f},
-                               {BT::WorkSpeed, 40.0f}};
+        const float freeze = freezeLevel >= 1 && freezeLevel <= 10
+                                 ? 40.0f + 2.0f * static_cast<float>(freezeLevel)
+                                 : 40.0f;
+        tables.workTime = {
+            {BT::FreezeTime, freeze}, {BT::MovementSpeed, 30.0f}, {BT::WorkSpeed, 30.0f}};
+        tables.cooldownTime = {
+            {BT::FreezeTime, 120.0f}, {BT::MovementSpeed, 30.0f}, {BT::WorkSpeed, 40.0f}};
     }
     return tables;
 }

@@ -5,6 +5,7 @@
 #include "game/data/Player.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Hall.h"
 #include "game/objects/House.h"
 #include "game/objects/QuestObject.h"
 #include "game/rules/GameLogicManager.h"
@@ -134,8 +135,10 @@ ResourcesAmount GameLogicManager::GetResourcesAmountForAction(ActionType action,
     ObjectsDataManager& table = *ObjectsDataManager::I();
     const ObjectType type = obj->GetObjectType();
     if (action == A::Act_Res_Take && rules::IsTradeHall(*obj)) {
-        // What the hall takes in comes with the trade halls; the one worker is the rule here.
-        return Amount({{R::Res_Worker, 1}});
+        auto* hall = dynamic_cast<Hall*>(obj);
+        ResourcesAmount cost = hall ? ResourcesAmount(hall->res_from) : ResourcesAmount();
+        cost.Setworker(1);
+        return cost;
     }
     if (action == A::Act_Obj_SpeedUpProduction && obj->IsProductionBuilding()) {
         return table.GetSpeedUpProductionCost();
@@ -185,8 +188,10 @@ ResourcesAmount GameLogicManager::GetReward(ActionType action, BaseObject* obj) 
     if (!obj) return ResourcesAmount();
     ObjectsDataManager& table = *ObjectsDataManager::I();
     const ObjectType type = obj->GetObjectType();
-    // A hall's take yields what the hall gives out, which comes with the trade halls.
-    if (action == A::Act_Res_Take && rules::IsTradeHall(*obj)) return ResourcesAmount();
+    if (action == A::Act_Res_Take && rules::IsTradeHall(*obj)) {
+        auto* hall = dynamic_cast<Hall*>(obj);
+        return hall ? ResourcesAmount(hall->res_to) : ResourcesAmount();
+    }
     if (action == A::Act_Obst_Remove && obj->IsObstacle())
         return table.GetReward(type, action, obj);
     if (action == A::Act_Obj_Work && (obj->IsProductionBuilding() || obj->IsFarm())) {

@@ -10,8 +10,10 @@
 #include "game/gui/PathesUtility.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/Cableway.h"
+#include "game/objects/Hall.h"
 #include "game/objects/House.h"
 #include "game/objects/Portal.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
 #include "game/presentation/AudioManager.h"
 #include "game/rules/ActionsQueueManager.h"
@@ -140,8 +142,23 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
     if (obj->IsResource()) return A::Act_Res_Take;
     if (obj->IsBuildingPlace()) return A::Act_Obj_Build;
     if (IsLevelledBuilding(*obj)) return LevelledBuildingAction(*obj);
-    // Farms, lanterns, trees, trade halls, barns, tables, landmarks, seasonal objects and chests
-    // read the states of their own classes; they offer their actions once those classes exist.
+    if (obj->IsFarm()) {
+        auto* farm = dynamic_cast<Farm*>(obj);
+        if (!farm) return A::Act_None;
+        if (farm->isDestroyed) return A::Act_Obj_Upgrade;
+        return farm->productionCompleted ? A::Act_Obj_Work : A::Act_None;
+    }
+    if (rules::IsTradeHall(*obj)) {
+        auto* hall = dynamic_cast<Hall*>(obj);
+        if (obj->IsAlchemylab() && hall && !hall->isRestored) return A::Act_Obj_Build;
+        return A::Act_Res_Take;
+    }
+    if (obj->IsAltar()) {
+        auto* altar = dynamic_cast<Altar*>(obj);
+        return altar && !altar->isRestored ? A::Act_Obj_Build : A::Act_None;
+    }
+    // Lanterns, trees, barns, tables, landmarks, seasonal objects and chests read the states of
+    // their own classes; they offer their actions once those classes exist.
     if (obj->IsPortal()) {
         auto* portal = dynamic_cast<Portal*>(obj);
         return portal && !portal->isActivated ? A::Act_Obj_Build : A::Act_None;

@@ -12,7 +12,9 @@
 #include "engine/Transform.h"
 #include "game/data/GameConsts.h"
 #include "game/objects/BaseMapObject.h"
+#include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/units/Unit.h"
@@ -208,7 +210,9 @@ void ObjectsManager::Register(BaseObject* obj) {
             house->InitWorkers(nullptr);
         }
     }
-    // Level-3 production buildings make their own worker here once those buildings exist.
+    if (ProductionBuilding::HasOwnWorker(type)) {
+        if (auto* producer = dynamic_cast<ProductionBuilding*>(obj)) producer->InitWorkers(nullptr);
+    }
     if (mapObject && obj->IsWaterColumn()) waterColumnsList.emplace_back(mapObject);
     auto pair = [&](std::map<int, engine::Ref<BaseMapObject>>& list) {
         if (mapObject) list.try_emplace(obj->additionalInfo_2, mapObject);
@@ -219,9 +223,11 @@ void ObjectsManager::Register(BaseObject* obj) {
     if (obj->IsObst_Ifrit()) pair(ifritList);
     if (obj->IsBarn()) pair(barnList);
     if (obj->IsObst_Geese()) pair(geeseList);
-    if (mapObject &&
-        (obj->IsHall() || obj->IsMetalforge() || obj->IsAlchemylab() || obj->IsHeaven_forge())) {
-        hallsList.emplace_back(mapObject);
+    if (mapObject && rules::IsTradeHall(*obj)) hallsList.emplace_back(mapObject);
+    if (mapObject && obj->IsHeaven_forge()) {
+        // The forge trades through a hall of its own when its template gives it one.
+        Hall* hall = obj->GetComponent<Hall>();
+        hallsList.emplace_back(hall ? static_cast<BaseMapObject*>(hall) : mapObject);
     }
 }
 

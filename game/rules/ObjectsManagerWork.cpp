@@ -8,7 +8,9 @@
 #include "game/data/Player.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/RuleFamilies.h"
@@ -76,9 +78,16 @@ void ObjectsManager::UpgradeBuilding(BaseMapObject* obj) {
         UnlistHouse(obj);
         CountBuiltHouse(next, false);
     } else if (obj->IsProductionBuilding()) {
-        // The new building's own worker and the pile it takes over come with the production
-        // buildings; the drop point is kept already.
         building->spawnPoint = obj->spawnPoint;
+        auto* oldBuilding = dynamic_cast<ProductionBuilding*>(obj);
+        if (auto* producer = dynamic_cast<ProductionBuilding*>(building)) {
+            // InitWorkers makes the own worker of a level-3 building only.
+            if (ProductionBuilding::HasOwnWorker(next)) producer->InitWorkers(nullptr);
+            if (oldBuilding && oldBuilding->product) {
+                producer->product = oldBuilding->product;
+                producer->product->transform()->SetParent(producer->transform(), true);
+            }
+        }
     }
     GameLogicManager::I()->AfterObjectCreated(building);
 }
@@ -100,21 +109,34 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
         // Magic trees at their last stage move on here once their class exists.
     }
     switch (action) {
-        case A::Act_Obj_Build:
-            // Trees, landmarks, seasonal objects and the alchemy lab restore themselves through
-            // their own classes; what is left here is the building place.
-            if (obj->IsBuildingPlace()) {
+        case A::Act_Obj_Build: {
+            // Trees, landmarks and seasonal objects restore themselves once their classes exist.
+            auto* hall = dynamic_cast<Hall*>(obj);
+            if (auto* altar = dynamic_cast<Altar*>(obj); altar && obj->IsAltar()) {
+                altar->Restore();
+            } else if (obj->IsAlchemylab() && hall && !hall->isRestored) {
+                hall->Restore();
+            } else if (obj->IsBuildingPlace()) {
                 BuildInPlace(obj);
-            } else {
-                logic->AfterObjectCreated(obj);
+                break;
             }
+            // The lab restored just now raises nothing.
+            if (!(obj->IsAlchemylab() && hall && hall->isRestoredNOW))
+                logic->AfterObjectCreated(obj);
             break;
+        }
         case A::Act_Obj_Upgrade:
-            if (rules::IsAnyHouse(*obj) || obj->IsProductionBuilding()) {
+            if (auto* farm = dynamic_cast<Farm*>(obj); farm && obj->IsFarm()) {
+                farm->Restore();
+                logic->AfterObjectCreated(obj);
+            } else if (rules::IsAnyHouse(*obj) || obj->IsProductionBuilding()) {
                 UpgradeBuilding(obj);
             } else {
                 logic->AfterObjectCreated(obj);
             }
+            break;
+        case A::Act_Obj_Work:
+            if (auto* farm = dynamic_cast<Farm*>(obj); farm && obj->IsFarm()) farm->InitFarm();
             break;
         case A::Act_Obj_Demolish:
             logic->BeforeObjectDestroyed(obj);

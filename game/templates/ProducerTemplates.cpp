@@ -82,7 +82,8 @@ void BuildProducer(GameObject& root, ResourceType product, int level) {
     auto* building = Tappable<ProductionBuilding>(root);
     building->product_type = product;
     building->workAnim = root.AddComponent<BuildingAnimation>();
-    building->brokenIcon = SpritePart(root, "brokenIcon", "ico_broken", {0.0f, 90.0f, -2.0f}, false);
+    building->brokenIcon =
+        SpritePart(root, "brokenIcon", "ico_broken", {0.0f, 90.0f, -2.0f}, false);
     building->brokenHeadIcon =
         SpritePart(root, "brokenHeadIcon", "ico_broken_head", {0.0f, 130.0f, -2.0f}, false);
     building->m_HumoristIcon =
@@ -116,7 +117,8 @@ toolkit::TextMesh* LabelPart(GameObject& parent, std::string name, Vector3 local
 }
 
 toolkit::SlicedSprite* Background(GameObject& panel, std::string name, float z) {
-    auto* sprite = Part(panel, std::move(name), {0.0f, 0.0f, z})->AddComponent<toolkit::SlicedSprite>();
+    auto* sprite =
+        Part(panel, std::move(name), {0.0f, 0.0f, z})->AddComponent<toolkit::SlicedSprite>();
     sprite->SetSprite("trade_panel_bg");
     sprite->SetDimensions({445.7723f, 111.0f});
     return sprite;
@@ -241,10 +243,9 @@ void RegisterProducerTemplates() {
     for (const Family& family : kFamilies) {
         for (int level = 1; level <= 3; ++level) {
             const ResourceType product = family.product;
-            Templates::Register(family.name + std::to_string(level),
-                                [product, level](GameObject& root) {
-                                    BuildProducer(root, product, level);
-                                });
+            Templates::Register(
+                family.name + std::to_string(level),
+                [product, level](GameObject& root) { BuildProducer(root, product, level); });
         }
     }
     Templates::Register("prefab_altar", BuildAltar);
@@ -256,14 +257,13 @@ void RegisterProducerTemplates() {
                         [](GameObject& root) { BuildHall(root, "alchemylab"); });
 
     Templates::Register("prefab_obstacle", BuildObstacle);
-    for (const char* name : {"prefab_waterlily", "prefab_fish2", "prefab_ghost", "prefab_wolf",
-                             "prefab_idol", "prefab_tornado", "prefab_bats", "prefab_shark",
-                             "prefab_stairs", "prefab_bearsmall"}) {
+    for (const char* name :
+         {"prefab_waterlily", "prefab_fish2", "prefab_ghost", "prefab_wolf", "prefab_idol",
+          "prefab_tornado", "prefab_bats", "prefab_shark", "prefab_stairs", "prefab_bearsmall"}) {
         Templates::Register(name, BuildObstacle);
     }
     Templates::Register("prefab_bear", [](GameObject& root) { BuildModelObstacle(root, false); });
-    Templates::Register("prefab_raccoon",
-                        [](GameObject& root) { BuildModelObstacle(root, true); });
+    Templates::Register("prefab_raccoon", [](GameObject& root) { BuildModelObstacle(root, true); });
     for (const char* name : {"prefab_troll", "prefab_troll2", "prefab_fish", "prefab_stonewall"}) {
         Templates::Register(name, BuildTroll);
     }

@@ -12,6 +12,7 @@
 #include "game/objects/House.h"
 #include "game/objects/Obstacle.h"
 #include "game/presentation/BuildingAnimation.h"
+#include "game/templates/ProducerTemplates.h"
 #include "game/units/FigureAnimator.h"
 #include "game/units/Worker.h"
 #include "toolkit/Sprite.h"
@@ -82,11 +83,6 @@ void BuildHouse(engine::GameObject& root, int icons) {
     house->anim_workerAtHome = root.AddComponent<BuildingAnimation>();
 }
 
-void BuildBuilding(engine::GameObject& root) {
-    BaseBuilding* building = MapObject<BaseBuilding>(root);
-    building->workAnim = root.AddComponent<BuildingAnimation>();
-}
-
 void BuildSite(engine::GameObject& root) {
     BuildingArea* site = MapObject<BuildingArea>(root);
     site->icon = SpriteChild(root, "icon", "", {0.0f, 0.0f, -1.0f});
@@ -105,7 +101,12 @@ void BuildUnit(engine::GameObject& root, Unit* unit) {
 }
 
 void BuildWorker(engine::GameObject& root) {
+    // A production building's own worker can be tapped; the figure lies behind the map objects,
+    // so it never takes a tap meant for one of them.
+    root.AddComponent<engine::BoxCollider2D>()->SetSize({40.0f, 60.0f});
+    auto* item = root.AddComponent<toolkit::TouchItem>();
     auto* worker = root.AddComponent<Worker>();
+    worker->uiItem = item;
     BuildUnit(root, worker);
     engine::GameObject& model = *worker->modelTransfrom->gameObject();
     worker->pick = Child(model, "pick", {}, false);
@@ -144,11 +145,6 @@ void RegisterTemplates() {
                                    "prefabs_firemanHouses", "prefabs_humoristHouses"}) {
             Register(family + n, [level](engine::GameObject& root) { BuildHouse(root, level); });
         }
-        // Production buildings are plain buildings until their own behaviour comes.
-        for (const char* family :
-             {"prefabs_mills", "prefabs_sawmills", "prefabs_quarries", "prefabs_mines"}) {
-            Register(family + n, BuildBuilding);
-        }
     }
     Register("prefab_healerhouse", [](engine::GameObject& root) { BuildHouse(root, 1); });
     Register("prefab_workshop", [](engine::GameObject& root) { BuildHouse(root, 3); });
@@ -164,6 +160,8 @@ void RegisterTemplates() {
                  [](engine::GameObject& root) { BuildUnit(root, root.AddComponent<Unit>()); });
     }
     Register("prefab_workPanel", BuildWorkPanel);
+    // The producing and trading buildings and the obstacles, over the placeholders above.
+    RegisterProducerTemplates();
 }
 
 }  // namespace game

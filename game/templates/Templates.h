@@ -1,6 +1,6 @@
-// The builders of the level's object templates: houses, building sites, piles and obstacles,
-// placeholder production buildings, the unit kinds and the work panel, under the names the
-// object registry and the popups ask for.
+// The builders of the level's object templates: houses, building sites, a plain pile, the unit
+// kinds and the work panel, then the producing buildings and obstacles of ProducerTemplates,
+// under the names the object registry and the popups ask for.
 #pragma once
 
 namespace game {

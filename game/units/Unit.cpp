@@ -11,7 +11,10 @@
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/Obstacle.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -205,6 +208,22 @@ void Unit::OnWorkObjectReached() {
     if (ActionsQueueManager* queue = ActionsQueueManager::I()) {
         queue->WorkerArrived(this, currentAction, goal);
     }
+    if (goal && (goal->objectType == O::Obj_MetalForge || goal->objectType == O::Obj_AlchemyLab)) {
+        if (auto* hall = dynamic_cast<Hall*>(goal)) {
+            if (goal->objectType == O::Obj_MetalForge) {
+                hall->ShowKuznecWork();
+            } else {
+                hall->ShowAlchemystWork();
+            }
+        }
+    }
+    // A building broken in sight takes no work but its repair: the job ends at once.
+    if (auto* building = dynamic_cast<ProductionBuilding*>(goal);
+        building && building->isBroken && building->visualBroken &&
+        currentAction != A::Act_Obj_RepairBuilding) {
+        OnWorkComplete();
+        return;
+    }
     if (objectToWorkHaveAnimation) SetVisibleCharacterModel(false);
     float duration = WorkTime();
     if (IsQ1In(goal, {QuestObject::State::stage3, QuestObject::State::stage4,
@@ -250,9 +269,25 @@ engine::Routine Unit::AnimateWork(float duration, Callback callback) {
 ResourcesAmount Unit::RewardOfGoal() const {
     BaseObject* goal = target.Get();
     ResourcesAmount reward;
-    if (!goal || currentAction == A::Act_Obj_Build) return reward;
+    if (!goal) return reward;
     GameLogicManager* logic = GameLogicManager::I();
-    if (goal->additionalInfo_3 >= 1 && !goal->IsHall()) {
+    const auto* product = dynamic_cast<const Obstacle*>(goal);
+    if (product && product->creator != O::Obj_None) {
+        // A product pile gives what its maker's product row says; an altar's gives one of its
+        // own resource.
+        if (product->creator == O::Obj_Altar) {
+            const O t = goal->objectType;
+            if (t == O::Res_Food) reward[R::Res_Food] = 1;
+            if (t == O::Res_Wood) reward[R::Res_Wood] = 1;
+            if (t == O::Res_Stone) reward[R::Res_Stone] = 1;
+            if (t == O::Res_Gem) reward[R::Res_Gem] = 1;
+        } else if (ObjectsDataManager* table = ObjectsDataManager::I()) {
+            reward = table->GetReward(product->creator, A::Act_Res_Product, goal);
+        }
+        if (goal->additionalInfo_3 > 0) reward = PileAmount(*goal);
+    } else if (currentAction == A::Act_Obj_Build) {
+        return reward;
+    } else if (goal->additionalInfo_3 >= 1 && !goal->IsHall()) {
         reward = PileAmount(*goal);
         if (goal->objectType == O::Obj_MetalForge) {
             if (logic) reward.AddResources(logic->GetReward(currentAction, goal));
@@ -278,6 +313,9 @@ void Unit::AddRewardToLoot() {
 void Unit::OnWorkComplete() {
     BaseObject* goal = target.Get();
     const ActionType action = currentAction;
+    if (action == A::Act_Obj_RepairBuilding) {
+        if (auto* building = dynamic_cast<ProductionBuilding*>(goal)) building->RepairBuilding();
+    }
     if (auto* mapObject = dynamic_cast<BaseMapObject*>(goal)) mapObject->WorkFinished(this, action);
     if (goal && goal->objectType == O::Obj_HealerHouse && action == A::Acr_Obj_Enable) {
         if (auto* house = dynamic_cast<House*>(goal)) house->RestoreTentaclesSpecialForLevel14();
@@ -306,6 +344,11 @@ void Unit::OnWorkComplete() {
     if (goal && goal->IsAltar() && unitType != R::Res_Fireman) {
         isFree = false;
         if (ishaveInventoryResources) PlayAnimation(A::Act_None, "idle");
+        ScheduleRunToHouse(0.0f);
+    } else if (const auto* pile = dynamic_cast<const Obstacle*>(goal);
+               ishaveInventoryResources && pile && pile->isCreatebyChest) {
+        isFree = false;
+        needToReturnHomeAfterWork = true;
         ScheduleRunToHouse(0.0f);
     } else if (needToReturnHomeAfterWork || healer) {
         if (isLocked) {

@@ -7,6 +7,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/Player.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -139,6 +140,10 @@ std::string Worker::GetAnimationNameAndEnableObjects(ActionType action,
         case A::Act_Obj_Build:
         case A::Act_Obj_Upgrade:
             tool(hammer, "Hammer_2");
+            // The building makes nothing while it is being built on.
+            if (auto* building = dynamic_cast<ProductionBuilding*>(target.Get())) {
+                building->LOCKD = true;
+            }
             if (goal && (goal->IsWoodAutomat() || goal->IsFlyship())) tool(pick, "Pick");
             if (goal && IsTakeQuest(*goal)) takePose();
             if (goal && (goal->IsMagicTree() || goal->IsDeadMTree() || goal->IsKOMTree() ||
@@ -203,6 +208,7 @@ std::string Worker::GetAnimationNameAndEnableObjects(ActionType action,
 
 void Worker::OnWorkComplete() {
     BaseObject* goal = target.Get();
+    if (auto* building = dynamic_cast<ProductionBuilding*>(goal)) building->LOCKD = false;
     ResourcesAmount amount;
     if (goal && goal->additionalInfo_3 > 0 && goal->IsResource()) {
         amount = PileAmount(*goal);

@@ -91,7 +91,12 @@ TEST_F(RoadOfATapTest, CompletionIsAnnouncedOncePerLevel) {
 
 TEST_F(RoadOfATapTest, UpgradingAHouseKeepsItsUnitAndAddsOne) {
     ASSERT_TRUE(level.LoadAndStart(6));
+    ASSERT_EQ(level.AllUnits().size(), 1u);
+    game::Unit* first = level.AllUnits().front();
     TapAndWait(1, [&] { return Stock(ResourceType::Res_Worker) == 2; });
+    const auto units = level.AllUnits();
+    EXPECT_EQ(units.size(), 2u);
+    EXPECT_NE(std::find(units.begin(), units.end(), first), units.end());
     game::BaseObject* house = level.Object(1);
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(house->GetObjectType(), ObjectType::Obj_House02);
@@ -155,6 +160,27 @@ TEST_F(RoadOfATapTest, ALevelFileThatDoesNotReadLeavesTheLevelPausedAndEmpty) {
         EXPECT_TRUE(game::ObjectsManager::I()->objectsList.empty());
         EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);
         EXPECT_GT(log.Count(engine::LogLevel::Error, "level"), 0) << "level " << broken;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The packaged levels load with the packaged action table: every object is made, every task
+// counts something, and nothing is logged as an error.
+TEST(PackagedLevelTest, TheShippedLevelsLoadCleanly) {
+    for (int number : {1, 2}) {
+        LevelHarness level(GAME_CONTENT_DIR);
+        engine::LogCapture log;
+        ASSERT_TRUE(level.Load(number)) << "level " << number;
+        const auto& record = game::LevelDataManager::I()->levelData;
+        EXPECT_EQ(game::ObjectsManager::I()->objectsList.size(), record.objects.size());
+        game::TaskManager& tasks = level.Tasks();
+        EXPECT_EQ(tasks.resoursesIndexes.size() + tasks.objectsIndexes.size(),
+                  record.level_tasks.size());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0) << "level " << number;
+        EXPECT_GT(level.Stock().worker(), 0);
     }
 }
 

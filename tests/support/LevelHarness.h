@@ -21,6 +21,7 @@
 #include "game/gui/ActionPanelsManager.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/objects/BaseMapObject.h"
+#include "game/objects/House.h"
 #include "game/presentation/AudioManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
@@ -110,7 +111,19 @@ public:
     game::TaskManager& Tasks() const { return *game::TaskManager::I(); }
     game::ActionPanelsManager& Panels() const { return *game::ActionPanelsManager::I(); }
     game::AudioManager& Audio() const { return *game::AudioManager::I(); }
+    // The units out of their houses (at home they are switched off).
     std::vector<game::Unit*> Units() const { return engine::FindObjectsOfType<game::Unit>(); }
+    // Every unit of the level's houses, at home or out.
+    std::vector<game::Unit*> AllUnits() const {
+        std::vector<game::Unit*> units;
+        for (const auto& house : game::ObjectsManager::I()->housesList) {
+            if (!house) continue;
+            for (const auto& unit : house->workers) {
+                if (unit) units.push_back(unit.Get());
+            }
+        }
+        return units;
+    }
     bool Idle() const { return Queue().actionsQueue.empty() && Queue().actionsInProgress.empty(); }
 
     engine::HeadlessEngine& Engine() { return engine_; }

@@ -51,11 +51,11 @@ TEST_F(HallTest, RecipesAreDecodedFromTheParameters) {
         int inputs;
     };
     const Case cases[] = {
-        {"market: 5 stone for a gem", OT::Obj_Hall, 3, 2005, 3001, 0,
-         Of({{RT::Res_Stone, 5}}), Of({{RT::Res_Gem, 1}}), 1},
+        {"market: 5 stone for a gem", OT::Obj_Hall, 3, 2005, 3001, 0, Of({{RT::Res_Stone, 5}}),
+         Of({{RT::Res_Gem, 1}}), 1},
         {"forge A, code 3", OT::Obj_MetalForge, 3, 3010, 2003, 0,
-         Of({{Item(10), 10}, {Item(11), 10}, {Item(59), 10}, {Item(9), 10}}),
-         Of({{Item(5), 3}}), 4},
+         Of({{Item(10), 10}, {Item(11), 10}, {Item(59), 10}, {Item(9), 10}}), Of({{Item(5), 3}}),
+         4},
         {"forge B, code 2", OT::Obj_MetalForge, 3, 3010, 2003, 1002,
          Of({{RT::Res_Wood, 3}, {Item(8), 3}}), Of({{Item(7), 2}}), 2},
         {"forge B, code 3", OT::Obj_MetalForge, 3, 0, 3004, 4001,
@@ -69,8 +69,8 @@ TEST_F(HallTest, RecipesAreDecodedFromTheParameters) {
          Of({{Item(13), 1}, {Item(9), 1}, {Item(59), 1}}), Of({{Item(41), 1}}), 3},
         {"lab A on level 29", OT::Obj_AlchemyLab, 29, 2000, 5003, 0,
          Of({{Item(13), 1}, {Item(9), 1}, {Item(59), 1}}), Of({{Item(41), 6}}), 3},
-        {"lab B, one input", OT::Obj_AlchemyLab, 3, 0, 7, 2000,
-         Of({{RT::Res_inv_it4_matches, 1}}), Of({{Item(60), 1}}), 1},
+        {"lab B, one input", OT::Obj_AlchemyLab, 3, 0, 7, 2000, Of({{RT::Res_inv_it4_matches, 1}}),
+         Of({{Item(60), 1}}), 1},
         {"lab B, two inputs", OT::Obj_AlchemyLab, 3, 0, 12010, 9000,
          Of({{Item(41), 1}, {Item(61), 1}}), Of({{Item(51), 1}}), 2},
         // Every slot holds the input amount, also when two inputs are of one kind.
@@ -124,7 +124,7 @@ TEST_F(HallTest, ThePanelShowsTheSlotsOfTheRecipe) {
         SCOPED_TRACE(c.a1);
         Hall* hall = Make<Hall>(c.type, 2, c.a1, c.a2, c.a3);
         const engine::Ref<game::GameIconView> slots[] = {hall->icon_from, hall->icon_from2,
-                                                          hall->icon_from3, hall->icon_from4};
+                                                         hall->icon_from3, hall->icon_from4};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(slots[i]), c.shown[i]) << "slot " << i + 1;
         EXPECT_EQ(hall->backgroundPanel1->dimensions(), (engine::Vector2{c.width, 111.0f}));
         EXPECT_EQ(hall->backgroundPanel2->dimensions(), (engine::Vector2{c.width, 111.0f}));
@@ -215,8 +215,11 @@ TEST_F(HallTest, TheAlchemyLabOfLevelElevenStartsBrokenUntilRestored) {
     game::Player::I().SetCurrentLevel(11);
     Hall* lab = Make<Hall>(OT::Obj_AlchemyLab, 2, 2000, 5003);
     engine::GameObject* overlay = lab->transform()->GetChild(8)->gameObject();
-    auto* alchemist =
-        lab->transform()->GetChild(7)->GetChild(0)->gameObject()->GetComponent<game::ModelAnimator>();
+    auto* alchemist = lab->transform()
+                          ->GetChild(7)
+                          ->GetChild(0)
+                          ->gameObject()
+                          ->GetComponent<game::ModelAnimator>();
     EXPECT_FALSE(lab->isRestored);
     EXPECT_TRUE(overlay->activeSelf());
     EXPECT_TRUE(alchemist->GetBool("IsAlchemyBroken"));
@@ -234,7 +237,8 @@ TEST_F(HallTest, TheAlchemyLabOfLevelElevenStartsBrokenUntilRestored) {
 
 TEST_F(HallTest, TheFiguresWorkForAMoment) {
     Hall* forge = Make<Hall>(OT::Obj_MetalForge, 2, 1, 1);
-    auto* smith = forge->transform()->GetChild(4)->gameObject()->GetComponent<game::ModelAnimator>();
+    auto* smith =
+        forge->transform()->GetChild(4)->gameObject()->GetComponent<game::ModelAnimator>();
     forge->ShowKuznecWork();
     EXPECT_TRUE(smith->GetBool("IsWorked"));
     engine.StepSeconds(0.5);
@@ -243,8 +247,11 @@ TEST_F(HallTest, TheFiguresWorkForAMoment) {
     EXPECT_FALSE(smith->GetBool("IsWorked"));
 
     Hall* lab = Make<Hall>(OT::Obj_AlchemyLab, 3, 0, 0);
-    auto* alchemist =
-        lab->transform()->GetChild(7)->GetChild(0)->gameObject()->GetComponent<game::ModelAnimator>();
+    auto* alchemist = lab->transform()
+                          ->GetChild(7)
+                          ->GetChild(0)
+                          ->gameObject()
+                          ->GetComponent<game::ModelAnimator>();
     lab->ShowAlchemystWork();
     EXPECT_TRUE(alchemist->GetBool("IsShowMixture"));
     engine.StepSeconds(0.7);

@@ -10,8 +10,8 @@
 #include "engine/Collider2D.h"
 #include "engine/Log.h"
 #include "game/core/AppTimer.h"
-#include "game/presentation/ModelAnimator.h"
 #include "game/objects/ProductionTestSupport.h"
+#include "game/presentation/ModelAnimator.h"
 #include "toolkit/TouchItem.h"
 
 namespace {
@@ -145,8 +145,11 @@ TEST_F(ObstacleTest, TheBearShowsUpWithinNineSecondsEvenWhilePaused) {
 
 TEST_F(ObstacleTest, TheRaccoonMarksItsFigureWhenItStarts) {
     Obstacle* raccoon = Make<Obstacle>(OT::Obst_Raccoon, 2);
-    auto* figure = raccoon->transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponent<
-        game::ModelAnimator>();
+    auto* figure = raccoon->transform()
+                       ->GetChild(0)
+                       ->GetChild(0)
+                       ->gameObject()
+                       ->GetComponent<game::ModelAnimator>();
     ASSERT_NE(figure, nullptr);
     engine.Step();
     EXPECT_TRUE(figure->GetBool("IsObstacle"));
@@ -219,10 +222,8 @@ TEST_F(ObstacleTest, ASleeperLiesOnItsPointFacingItsSpawnPoint) {
     };
     const Case cases[] = {
         {{-100, 0, 0}, -90.0f},  // straight to its left
-        {{100, 0, 0}, 90.0f},
-        {{0, 100, 0}, 0.0f},
-        {{0, -100, 0}, 180.0f},
-        {{0, 0, 0}, 90.0f},  // no way to face gives 90
+        {{100, 0, 0}, 90.0f},   {{0, 100, 0}, 0.0f},
+        {{0, -100, 0}, 180.0f}, {{0, 0, 0}, 90.0f},  // no way to face gives 90
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spawn.x * 1000 + c.spawn.y);

@@ -10,11 +10,11 @@
 #include "engine/Log.h"
 #include "game/core/AppTimer.h"
 #include "game/objects/Obstacle.h"
+#include "game/objects/ProductionTestSupport.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/rules/BoostsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/units/Unit.h"
-#include "game/objects/ProductionTestSupport.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ protected:
         mill->productCreated_event.Add([this] { ++landed; });
         return mill;
     }
-    static Obstacle* Pile(ProductionBuilding* b) { return dynamic_cast<Obstacle*>(b->product.Get()); }
+    static Obstacle* Pile(ProductionBuilding* b) {
+        return dynamic_cast<Obstacle*>(b->product.Get());
+    }
     // A worker gathers the pile: it goes from the map as the work results remove it.
     void Gather(ProductionBuilding* b) {
         ASSERT_NE(b->product.Get(), nullptr);
@@ -299,8 +301,7 @@ TEST_F(ProductionTest, TheAltarsDigitStringGivesItsDelaysAndCycle) {
         // Five characters would leave an empty cycle: the default serves instead.
         {10305, 12, 15, {RT::Res_Stone, RT::Res_Gem, RT::Res_Wood}},
         {102049, 2, 4, {RT::Res_Food}},
-        {1020431234, 2, 4, {RT::Res_Wood, RT::Res_Gem, RT::Res_Stone, RT::Res_Wood,
-                            RT::Res_Food}},
+        {1020431234, 2, 4, {RT::Res_Wood, RT::Res_Gem, RT::Res_Stone, RT::Res_Wood, RT::Res_Food}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);

@@ -65,9 +65,9 @@ protected:
             engine::Vector3 spawn = {}) {
         game::ObjectsManager* registry = game::ObjectsManager::I();
         const game::PathPointPtr at = Point(point);
-        engine::GameObject* go = engine::Instantiate(
-            registry->GetPrefab(type), at ? at->PointPosition() : engine::Vector3{},
-            registry->transform());
+        engine::GameObject* go = engine::Instantiate(registry->GetPrefab(type),
+                                                     at ? at->PointPosition() : engine::Vector3{},
+                                                     registry->transform());
         if (!go) return nullptr;
         T* obj = go->GetComponent<T>();
         EXPECT_NE(obj, nullptr) << "template " << registry->GetPrefab(type);

@@ -2,7 +2,10 @@
 // mark.
 #include <gtest/gtest.h>
 
+#include "engine/Templates.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
+#include "game/rules/GameLogicManager.h"
 #include "game/units/Unit.h"
 #include "support/LevelHarness.h"
 
@@ -89,6 +92,53 @@ TEST_F(ActionQueueTest, AJobEndsWhenItsLastUnitFinishesAndFreesItsTarget) {
     EXPECT_TRUE(job.gui_checkmark) << "the mark stays until the units arrive";
     EXPECT_TRUE(level.StepUntil([&] { return level.Idle(); }, 60.0));
     EXPECT_EQ(level.Stock().worker(), 3) << "the site became a house with one more unit";
+}
+
+}  // namespace
+
+namespace {
+
+class OwnWorkerTest : public ::testing::Test {
+protected:
+    LevelHarness level;
+};
+
+// Level 6: a worker house (1) and a wood pile (2). A level-3 mill is put beside them and the pile
+// becomes its product.
+TEST_F(OwnWorkerTest, ALevelThreeMillGathersItsOwnPileAndTheJobWaitsForItsWorker) {
+    ASSERT_TRUE(level.LoadAndStart(6));
+    game::ObjectsManager& registry = *game::ObjectsManager::I();
+    auto* millObject = engine::GameObject::Create("mill");
+    millObject->transform()->SetParent(registry.transform(), false);
+    auto* mill = millObject->AddComponent<game::ProductionBuilding>();
+    game::BaseObject* pile = level.Object(2);
+    mill->SetObjectPathPoint(pile->ObjectPathPoint());
+    mill->Init(game::ObjectType::Obj_Mill03);
+    mill->InitWorkers(nullptr);
+    ASSERT_EQ(mill->workers.size(), 1u);
+    pile->transform()->SetParent(mill->transform(), true);
+    auto* house = dynamic_cast<game::House*>(level.Object(1));
+
+    ASSERT_TRUE(level.Tap(2));
+    level.Step();
+    ASSERT_EQ(level.Queue().actionsInProgress.size(), 1u);
+    EXPECT_EQ(level.Queue().actionsInProgress.front()->usedWorkers.front().Get(),
+              mill->workers.front().Get());
+    EXPECT_EQ(house->freeWorkersCount(), 1) << "no house unit was used";
+
+    // A second pile of the mill while its worker is out: the job waits, the house stays home.
+    engine::GameObject* second =
+        engine::Instantiate("prefab_obstacle", pile->transform()->position(), mill->transform());
+    auto* pile2 = second->GetComponent<game::BaseObject>();
+    pile2->SetObjectID(99);
+    pile2->SetObjectPathPoint(pile->ObjectPathPoint());
+    pile2->Init(game::ObjectType::Res_Wood);
+    registry.objectsList.emplace_back(pile2);
+    game::GameLogicManager::I()->SelectObject(pile2);
+    level.Step(3);
+    ASSERT_EQ(level.Queue().actionsQueue.size(), 1u);
+    EXPECT_TRUE(level.Queue().actionsQueue.front()->usedWorkers.empty());
+    EXPECT_EQ(house->freeWorkersCount(), 1);
 }
 
 }  // namespace

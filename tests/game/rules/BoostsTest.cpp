@@ -135,8 +135,7 @@ TEST_F(BoostsTest, APauseStopsWorkAndCooldown) {
     game::AppTimer::I()->SetGameTimeScale(0.0f);
     engine.StepSeconds(60.0);
     EXPECT_FLOAT_EQ(Get(BT::MovementSpeed).remainingWorkTime, moving.remainingWorkTime);
-    EXPECT_FLOAT_EQ(Get(BT::MovementSpeed).RemainingCooldownTime(),
-                    moving.RemainingCooldownTime());
+    EXPECT_FLOAT_EQ(Get(BT::MovementSpeed).RemainingCooldownTime(), moving.RemainingCooldownTime());
     EXPECT_FLOAT_EQ(Get(BT::FreezeTime).RemainingCooldownTime(), cooling.RemainingCooldownTime());
 
     game::AppTimer::I()->SetGameTimeScale(1.0f);
@@ -167,8 +166,8 @@ TEST_F(BoostsTest, SpeedFactorsFollowTheResourceLevels) {
         int level;
         float factor;
     };
-    const Case cases[] = {{0, 2.0f}, {1, 2.2f}, {5, 3.0f}, {9, 3.8f}, {10, 4.0f}, {11, 2.0f},
-                          {-1, 2.0f}};
+    const Case cases[] = {{0, 2.0f},  {1, 2.2f},  {5, 3.0f}, {9, 3.8f},
+                          {10, 4.0f}, {11, 2.0f}, {-1, 2.0f}};
     BoostsManager& boosts = Boosts();
     EXPECT_FLOAT_EQ(boosts.MovementSpeedCoeff(), 1.0f);
     EXPECT_FLOAT_EQ(boosts.WorkSpeedCoeff(), 1.0f);

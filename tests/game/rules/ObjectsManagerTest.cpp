@@ -123,8 +123,10 @@ TEST_F(ObjectsManagerTest, ASiteBecomesItsBuildingInPlaceAndADemolishedOneASiteA
 
 TEST_F(ObjectsManagerTest, ClearingEmptiesTheListsAndLeavesNoUnitsInTheStock) {
     ASSERT_TRUE(level.Load(1));
+    Registry().hallsList.emplace_back(level.MapObject(2));
     game::LevelDataManager::I()->ClearLevel();
     EXPECT_TRUE(Registry().objectsList.empty());
+    EXPECT_TRUE(Registry().hallsList.empty()) << "no destroyed hall is found through the list";
     EXPECT_TRUE(Registry().housesList.empty());
     EXPECT_EQ(level.Stock().worker(), 0);
 }

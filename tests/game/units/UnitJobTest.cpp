@@ -9,6 +9,7 @@
 #include "game/data/GameConsts.h"
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Obstacle.h"
 #include "game/units/UnitTestLevel.h"
 #include "game/units/Worker.h"
 
@@ -161,6 +162,26 @@ TEST_F(UnitJobTest, ARewardMultiplierScalesOnlyTheBaseResources) {
     EXPECT_EQ(unit->RewardOfGoal().wood(), 15);
     unit->target = ingots;
     EXPECT_EQ(unit->RewardOfGoal().inv_it2_metal_ingot(), 2);
+}
+
+TEST_F(UnitJobTest, AProductPileGivesItsMakersProductAndAnAltarsOneOfItsResource) {
+    auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
+    auto* gem = level.Add<Obstacle>(O::Res_Gem, 2);
+    auto* food = level.Add<Obstacle>(O::Res_Food, 3);
+    ASSERT_TRUE(gem && food);
+    Unit* unit = house->workers.front().Get();
+    unit->currentAction = A::Act_Res_Take;
+    gem->creator = O::Obj_Altar;
+    unit->target = gem;
+    ResourcesAmount one;
+    one.Setgem(1);
+    EXPECT_EQ(unit->RewardOfGoal(), one);
+    food->creator = O::Obj_Mill01;
+    unit->target = food;
+    EXPECT_EQ(unit->RewardOfGoal(),
+              ObjectsDataManager::I()->GetReward(O::Obj_Mill01, A::Act_Res_Product, food));
+    food->additionalInfo_3 = 7;  // a set amount wins
+    EXPECT_EQ(unit->RewardOfGoal().food(), 7);
 }
 
 TEST_F(UnitJobTest, WorkTimeComesFromTheTableWithTheDefaultsBehindIt) {

@@ -1,8 +1,11 @@
-// A small level for the tests of houses, units and the work cycle: a straight path of points 200
-// units apart, objects made from the game's templates through the object registry, the shipped
-// action table, a fresh profile, and a camera for touches. Frames are a sixtieth of a second.
+// A small level for the tests of houses, units and the work cycle: a level file with a straight
+// path of points 200 units apart and nothing else, objects added from the game's templates
+// through the object registry, the shipped action table, a fresh profile, and a camera for
+// touches. Frames are a sixtieth of a second.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,10 +17,12 @@
 #include "engine/Transform.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/core/AppTimer.h"
+#include "game/data/LevelDataManager.h"
 #include "game/data/LevelRecords.h"
 #include "game/data/ObjectsDataManager.h"
 #include "game/data/Player.h"
 #include "game/objects/House.h"
+#include "game/presentation/AudioManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
@@ -33,7 +38,6 @@ public:
 
     explicit UnitTestLevel(int points = 6) : engine_(kFrameTime) {
         engine::Random::InitState(42);
-        engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
         engine::Paths::SetSaveFolder(saves_.path());
         game::Player& player = game::Player::I();
         player.Load();
@@ -42,31 +46,38 @@ public:
         player.SetCurrentLevel(1);
         player.resourcesHave.Clear();
         game::RegisterTemplates();
+        game::AudioManager::I()->playedSounds.clear();
 
         auto* camera = engine::GameObject::Create("Main Camera");
         camera->SetTag(engine::Camera::kMainCameraTag);
         camera->transform()->SetPosition({0.0f, 0.0f, -2000.0f});
         camera->AddComponent<engine::Camera>()->SetOrthographicSize(384.0f);
 
-        std::vector<game::LDPathPoint> pathPoints;
-        std::vector<game::LDPathJoint> joints;
+        // The level file holds the path only; the tests add their objects one by one.
+        std::string points_json, joints_json;
         for (int id = 1; id <= points; ++id) {
-            game::LDPathPoint p;
-            p.id = id;
-            p.pos_x = kSpacing * static_cast<float>(id - 1);
-            pathPoints.push_back(p);
+            if (id > 1) points_json += ",";
+            points_json += "{\"id\":" + std::to_string(id) +
+                           ",\"pos_x\":" + std::to_string(kSpacing * static_cast<float>(id - 1)) +
+                           ",\"pos_y\":0}";
             if (id > 1) {
-                game::LDPathJoint j;
-                j.id = id - 1;
-                j.point_id01 = id - 1;
-                j.point_id02 = id;
-                joints.push_back(j);
+                if (id > 2) joints_json += ",";
+                joints_json += "{\"id\":" + std::to_string(id - 1) +
+                               ",\"point_id01\":" + std::to_string(id - 1) +
+                               ",\"point_id02\":" + std::to_string(id) + "}";
             }
         }
-        game::PathGraph::I()->LoadData(pathPoints, joints);
+        std::filesystem::create_directories(data_.path() / "Levels");
+        std::filesystem::create_directories(data_.path() / "Config");
+        std::filesystem::copy_file(std::filesystem::path(GAME_CONTENT_DIR) / "Config/config.tsv",
+                                   data_.path() / "Config/config.tsv");
+        std::ofstream(data_.path() / "Levels/level_01.txt")
+            << "{\"path_points\":[" << points_json << "],\"path_joints\":[" << joints_json << "]}";
+        engine::Paths::SetDataFolder(data_.path());
         game::ObjectsDataManager::I();
+        game::LevelDataManager::I();
+        Step();  // the action table and the level load in the first frame
         game::AppTimer::I()->SetGameTimeScale(1.0f);
-        Step();  // the action table loads in its first frame
     }
     ~UnitTestLevel() { engine::Paths::ResetOverrides(); }
     UnitTestLevel(const UnitTestLevel&) = delete;
@@ -116,6 +127,7 @@ public:
 
 private:
     TempDir saves_;
+    TempDir data_;
     engine::HeadlessEngine engine_;
     int nextId_ = 1;
 };

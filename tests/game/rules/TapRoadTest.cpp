@@ -1,0 +1,150 @@
+// The road of a tap through the level controller: the action it settles on, cancelling by a
+// second tap, what each refusal shows, and the controller's per-frame collection check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/gui/PathesUtility.h"
+#include "game/objects/Hall.h"
+#include "game/objects/House.h"
+#include "game/rules/GameLogicManager.h"
+#include "game/rules/LevelStandIns.h"
+#include "game/units/Unit.h"
+#include "support/LevelHarness.h"
+
+namespace {
+
+using game::ActionType;
+using game::AudioClipId;
+using game::ObjectType;
+using game::ResourceType;
+using testsupport::LevelHarness;
+
+class TapRoadTest : public ::testing::Test {
+protected:
+    bool Played(AudioClipId id) const {
+        const auto& sounds = level.Audio().playedSounds;
+        return std::find(sounds.begin(), sounds.end(), id) != sounds.end();
+    }
+    game::GameLogicManager& Logic() { return *game::GameLogicManager::I(); }
+
+    LevelHarness level;
+};
+
+TEST_F(TapRoadTest, ASuccessfulTapPlaysTheStartWalkSoundAndQueuesTheJob) {
+    ASSERT_TRUE(level.LoadAndStart(6));
+    ASSERT_TRUE(level.Tap(2));
+    EXPECT_TRUE(Played(AudioClipId::sound_worker_start_walk));
+    EXPECT_FALSE(Played(AudioClipId::sound_no_enough_resources));
+    EXPECT_EQ(Logic().SelectedObject(), level.Object(2));
+    EXPECT_EQ(level.MapObject(2)->currentAction_passive, ActionType::Act_Res_Take);
+}
+
+TEST_F(TapRoadTest, SelectingAWaitingObjectAgainTakesItsJobBack) {
+    ASSERT_TRUE(level.LoadAndStart(5));
+    level.Tap(10);
+    level.Tap(11);
+    level.Step();
+    game::BaseObject* pile = level.Object(12);
+    Logic().SelectObject(pile);
+    ASSERT_EQ(level.Queue().actionsQueue.size(), 1u);
+    Logic().SelectObject(pile);
+    EXPECT_TRUE(level.Queue().actionsQueue.empty());
+    EXPECT_EQ(pile->currentAction_passive, ActionType::Act_None);
+}
+
+TEST_F(TapRoadTest, ARefusedPathShowsTheRouteButAMissingCostDoesNot) {
+    ASSERT_TRUE(level.LoadAndStart(2));
+    game::PathesUtility::ResetRecord();
+    ASSERT_TRUE(level.Tap(2));
+    EXPECT_EQ(game::PathesUtility::Highlighted(), level.Object(2));
+    ASSERT_TRUE(level.LoadAndStart(4));
+    game::PathesUtility::ResetRecord();
+    ASSERT_TRUE(level.Tap(2));
+    EXPECT_EQ(game::PathesUtility::RequestCount(), 0);
+    ASSERT_FALSE(level.Panels().shownPanels.empty());
+    EXPECT_EQ(level.Panels().shownPanels.back().amounts.wood(), 5) << "the missing amount";
+}
+
+TEST_F(TapRoadTest, ABackgroundTapClearsTheSelectionAndTheRoute) {
+    ASSERT_TRUE(level.LoadAndStart(6));
+    ASSERT_TRUE(level.Tap(2));
+    ASSERT_NE(Logic().SelectedObject(), nullptr);
+    level.Engine().Tap({5.0f, 5.0f});
+    EXPECT_EQ(Logic().SelectedObject(), nullptr);
+    EXPECT_EQ(game::PathesUtility::Highlighted(), nullptr);
+}
+
+TEST_F(TapRoadTest, AHouseWithAnIllUnitIsHealedAtItsTopLevelAndUpgradedBelowIt) {
+    ASSERT_TRUE(level.LoadAndStart(3));
+    auto* house = dynamic_cast<game::House*>(level.Object(1));
+    ASSERT_NE(house, nullptr);
+    house->SetDisease();
+    // The level allows a third house level: the rule offers the healing first.
+    EXPECT_EQ(Logic().GetAvailableAction(house, false), ActionType::Act_Obj_HealWorker);
+    game::LevelDataManager::I()->levelData.start_condition.house01 = 2;
+    EXPECT_EQ(Logic().GetAvailableAction(house, false), ActionType::Act_None);
+    Logic().SelectObject(house);
+    ASSERT_EQ(level.Queue().actionsQueue.size() + level.Queue().actionsInProgress.size(), 1u);
+    EXPECT_EQ(house->currentAction_passive, ActionType::Act_Obj_HealWorker);
+}
+
+TEST_F(TapRoadTest, AnArtefactIsCollectedAtOnce) {
+    ASSERT_TRUE(level.LoadAndStart(2));
+    auto* artefact = engine::GameObject::Create("artefact")->AddComponent<game::BaseMapObject>();
+    artefact->Init(ObjectType::Obj_artefact);
+    Logic().SelectObject(artefact);
+    EXPECT_EQ(engine::FindObjectOfType<game::ArtefactsManager>()->artefactsEarned, 1);
+    EXPECT_TRUE(level.Idle());
+    EXPECT_TRUE(level.Panels().shownPanels.empty());
+}
+
+TEST_F(TapRoadTest, ATradeHallCostsItsInputsAndOneWorkerAndGivesItsOutput) {
+    ASSERT_TRUE(level.Load(2));
+    auto* hall = engine::GameObject::Create("hall")->AddComponent<game::Hall>();
+    hall->Init(ObjectType::Obj_Hall);
+    hall->res_from = {};
+    hall->res_from.Setwood(4);
+    hall->res_to = {};
+    hall->res_to.Setgem(1);
+    game::ResourcesAmount cost =
+        Logic().GetResourcesAmountForAction(ActionType::Act_Res_Take, hall);
+    EXPECT_EQ(cost.wood(), 4);
+    EXPECT_EQ(cost.worker(), 1);
+    EXPECT_EQ(Logic().GetReward(ActionType::Act_Res_Take, hall).gem(), 1);
+    EXPECT_EQ(Logic().GetAvailableAction(hall, false), ActionType::Act_Res_Take);
+}
+
+TEST_F(TapRoadTest, ACollectionItemInTheStockIsUnlockedOnceAndReported) {
+    ASSERT_TRUE(level.LoadAndStart(2));
+    game::ResourcesAmount item;
+    item[ResourceType::Res_coll_magic_wand] = 1;
+    game::Player::I().AddResources(item, static_cast<const engine::Component*>(nullptr));
+    level.Step(2);
+    const int index = static_cast<int>(ResourceType::Res_coll_magic_wand) -
+                      static_cast<int>(ResourceType::Res_coll_anchor);
+    EXPECT_EQ(game::Player::I().collectionitemUnlock()[index], 1);
+    game::ObjectsManager& registry = *game::ObjectsManager::I();
+    EXPECT_EQ(registry.findCollectItems, 1);
+    EXPECT_EQ(registry.idcollectionitem, index);
+    auto* trophies = engine::FindObjectOfType<game::AchievementManager>();
+    ASSERT_EQ(trophies->collectionIds.size(), 1u);
+    EXPECT_EQ(trophies->collectionTypes.front(), ObjectType::Res_coll_magic_wand);
+    level.Step(2);
+    EXPECT_EQ(registry.findCollectItems, 1) << "an unlocked item is not unlocked again";
+}
+
+TEST_F(TapRoadTest, TheTimerTakesAStarAwayAtEachLimit) {
+    ASSERT_TRUE(level.LoadAndStart(2));
+    game::TaskManager& tasks = level.Tasks();
+    tasks.SetendCodtitionAmount03(1);
+    tasks.SetendCodtitionAmount02(2);
+    tasks.SetendCodtitionAmount01(3);
+    EXPECT_EQ(game::Player::I().currStarsAmount, 3);
+    level.StepSeconds(1.1);
+    EXPECT_EQ(game::Player::I().currStarsAmount, 2);
+    level.StepSeconds(2.0);
+    EXPECT_EQ(game::Player::I().currStarsAmount, 0);
+}
+
+}  // namespace
