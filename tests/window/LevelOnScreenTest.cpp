@@ -39,23 +39,13 @@ protected:
 
     // The game as its executable starts it, on level 1 of the data folder.
     bool StartGame(const std::filesystem::path& data) {
-        windowtest::ChooseDisplay();
         root = std::filesystem::temp_directory_path() /
                ("level_on_screen_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
         engine::Paths::SetDataFolder(data);
         engine::Paths::SetSaveFolder(root);
-        engine::SdlOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.audio = false;
-        options.fixedFrameTime = kFrame;
-        std::string error;
-        backend = engine::SdlBackend::Create(options, error);
-        if (!backend) {
-            ADD_FAILURE() << "no window: " << error;
-            return false;
-        }
+        backend = windowtest::OpenWindow(kWidth, kHeight, kFrame);
+        if (!backend) return false;
         engine = std::make_unique<engine::Engine>(*backend);
         game::Player& player = game::Player::I();
         player.Load();
@@ -83,13 +73,8 @@ protected:
         return {static_cast<int>(std::lround(s.x)), kHeight - static_cast<int>(std::lround(s.y))};
     }
     void Click(SDL_Point at) {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = at.x;
-            e.button.y = at.y;
-            SDL_PushEvent(&e);
+        for (const bool down : {true, false}) {
+            windowtest::PushMouseButton(down, at.x, at.y);
             Frames(1);
         }
     }
