@@ -153,7 +153,7 @@ void Hall::ToggleLight(engine::Ref<engine::GameObject> light, bool isEnabled) {
         this, [this, light, isEnabled] { ToggleLight(light, !isEnabled); }, after, true);
 }
 
-void Hall::DecodeMarket() {
+std::vector<ResourceType> Hall::DecodeMarket() {
     const Code in = Split(additionalInfo_1);
     const Code out = Split(additionalInfo_2);
     type_from = static_cast<RT>(in.quotient);
@@ -164,13 +164,15 @@ void Hall::DecodeMarket() {
         type_to = static_cast<RT>(Split(additionalInfo_3).quotient + 27);
         amount_to_ = 1;
     }
+    return {type_from};
 }
 
-void Hall::DecodeForge() {
+std::vector<ResourceType> Hall::DecodeForge() {
     const bool formB = additionalInfo_3 >= 1;
     const Code in = Split(formB ? additionalInfo_2 : additionalInfo_1);
     const Code out = Split(formB ? additionalInfo_3 : additionalInfo_2);
     amount_from_ = in.remainder;
+    std::vector<RT> inputs;
     switch (in.quotient) {
         case 0:
             type_from = RT::Res_inv_it2_metal_ingot;
@@ -182,6 +184,7 @@ void Hall::DecodeForge() {
             type_from = RT::Res_Wood;
             type_from2 = Item(8);
             type_fromCount = 2;
+            inputs = {type_from2};
             break;
         case 3:
             type_from = Item(10);
@@ -189,6 +192,7 @@ void Hall::DecodeForge() {
             type_from3 = formB ? Item(5) : Item(59);
             type_from4 = Item(9);
             type_fromCount = 4;
+            inputs = {type_from2, type_from3, type_from4};
             break;
         default:
             type_from = static_cast<RT>(in.quotient);
@@ -196,9 +200,11 @@ void Hall::DecodeForge() {
     }
     type_to = ByCode(kForgeOutputs, out.quotient, formB ? 6 : kForgeOutputs.size());
     amount_to_ = out.remainder;
+    inputs.insert(inputs.begin(), type_from);
+    return inputs;
 }
 
-void Hall::DecodeLab() {
+std::vector<ResourceType> Hall::DecodeLab() {
     const bool formB = additionalInfo_3 >= 1;
     const Code a = Split(formB ? additionalInfo_2 : additionalInfo_1);
     const Code b = Split(formB ? additionalInfo_3 : additionalInfo_2);
@@ -215,6 +221,11 @@ void Hall::DecodeLab() {
     type_to = ByCode(kLabOutputs, b.quotient);
     amount_from_ = 1;
     amount_to_ = type_to == Item(41) && Player::I().CurrentLevel() == 29 ? 6 : 1;
+    // A code of 0 names no input, whatever the count says.
+    std::vector<RT> inputs{type_from};
+    if (second != 0) inputs.push_back(type_from2);
+    if (third != 0) inputs.push_back(type_from3);
+    return inputs;
 }
 
 void Hall::InitObj(ObjectType objType) {
@@ -224,25 +235,11 @@ void Hall::InitObj(ObjectType objType) {
     res_to = ResourcesAmount();
     std::vector<RT> inputs;
     if (objType == ObjectType::Obj_MetalForge) {
-        DecodeForge();
+        inputs = DecodeForge();
     } else if (objType == ObjectType::Obj_AlchemyLab) {
-        DecodeLab();
+        inputs = DecodeLab();
     } else {
-        DecodeMarket();
-    }
-    inputs.push_back(type_from);
-    if (objType == ObjectType::Obj_MetalForge) {
-        if (type_fromCount >= 2) inputs.push_back(type_from2);
-        if (type_fromCount >= 4) {
-            inputs.push_back(type_from3);
-            inputs.push_back(type_from4);
-        }
-    } else if (objType == ObjectType::Obj_AlchemyLab) {
-        // A code of 0 names no input, whatever the count says.
-        const Code a = Split(additionalInfo_3 >= 1 ? additionalInfo_2 : additionalInfo_1);
-        const Code b = Split(additionalInfo_3 >= 1 ? additionalInfo_3 : additionalInfo_2);
-        if (a.quotient != 0) inputs.push_back(type_from2);
-        if (b.remainder != 0) inputs.push_back(type_from3);
+        inputs = DecodeMarket();
     }
     for (RT input : inputs) {
         if (IsSlot(input)) {

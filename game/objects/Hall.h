@@ -90,9 +90,10 @@ public:
 
 private:
     void ToggleLight(engine::Ref<engine::GameObject> light, bool isEnabled);
-    void DecodeMarket();
-    void DecodeForge();
-    void DecodeLab();
+    // Each decodes its recipe and returns the inputs it names.
+    std::vector<ResourceType> DecodeMarket();
+    std::vector<ResourceType> DecodeForge();
+    std::vector<ResourceType> DecodeLab();
     void FillMarketPanel();
     void FillForgeOrLabPanel();
     void ColourAmounts();
