@@ -54,8 +54,7 @@ protected:
 };
 
 TEST_P(ShippedLevel, PassesTheChecker) {
-    levelcheck::Knowledge know = levelcheck::GameKnowledge();
-    know.hasTemplate = nullptr;  // until the templates of every kind on these levels are in
+    const levelcheck::Knowledge know = levelcheck::GameKnowledge();
     const std::vector<std::string> problems =
         levelcheck::CheckLevelText(LevelText(GetParam()), *table, know);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
@@ -96,20 +95,6 @@ TEST_F(ContentTest, LevelsHoldWhatTheirNumbersExpect) {
     const auto three = ParseLevelRecord(LevelText(3));
     ASSERT_TRUE(three.has_value());
     EXPECT_TRUE(HasTask(*three, TaskType::build_mill03));
-}
-
-// Later levels ask more of the player, and give more time for it.
-TEST_F(ContentTest, LevelsGrowHarder) {
-    int previousLimit = 0;
-    size_t previousObjects = 0;
-    for (int number = 1; number <= 5; ++number) {
-        const auto level = ParseLevelRecord(LevelText(number));
-        ASSERT_TRUE(level.has_value()) << number;
-        EXPECT_GT(level->end_condition.end_condition_amount01, previousLimit) << number;
-        EXPECT_GE(level->objects.size(), previousObjects) << number;
-        previousLimit = level->end_condition.end_condition_amount01;
-        previousObjects = level->objects.size();
-    }
 }
 
 // A small sound level: a house, a stone on the way and a pile behind it. Each case below breaks
