@@ -4,14 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/LevelOnScreen.h"
 #include "engine/Application.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
-#include "engine/GameObject.h"
 #include "engine/Paths.h"
-#include "engine/SceneManager.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "game/data/Player.h"
 
 namespace {
 
@@ -19,12 +18,15 @@ struct Options {
     engine::SdlOptions window;
     std::string data;
     long frames = 0;  // quit after this many frames; 0 runs until the window closes
+    int level = 1;
 };
 
 void Usage() {
     std::printf(
-        "usage: game [--data DIR] [--fullscreen] [--frames N]\n"
-        "  --data DIR     packaged data folder (default: GAME_DATA_DIR, or content/ beside the game)\n"
+        "usage: game [--level N] [--data DIR] [--fullscreen] [--frames N]\n"
+        "  --level N      the level to play (default 1)\n"
+        "  --data DIR     packaged data folder (default: GAME_DATA_DIR, or content/ beside the "
+        "game)\n"
         "  --fullscreen   full screen instead of a 1366 x 768 window\n"
         "  --frames N     quit after N frames (for scripted runs)\n");
 }
@@ -41,6 +43,13 @@ bool Parse(int argc, char** argv, Options& o) {
             o.window.fullscreen = false;
         } else if (a == "--frames" && hasValue) {
             o.frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--level" && hasValue) {
+            const long level = std::strtol(argv[++i], nullptr, 10);
+            if (level < 1 || level > 99) {
+                std::fprintf(stderr, "game: --level takes a level number from 1 to 99\n");
+                return false;
+            }
+            o.level = static_cast<int>(level);
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -53,12 +62,13 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-// Until the game's own scenes are registered, the first scene is an empty one with a camera.
-void BuildEmptyScene() {
-    auto* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag(engine::Camera::kMainCameraTag);
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor({0.18f, 0.32f, 0.2f, 1.0f});
+// Until the splash scene exists, a first start makes the profile it would make.
+void EnsureProfile() {
+    game::Player& player = game::Player::I();
+    if (player.Ids().empty()) {
+        player.AddPlayer("Player");
+        player.SelectPlayer("Player");
+    }
 }
 
 }  // namespace
@@ -82,11 +92,16 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(*backend);
-    engine::SceneManager::Register("Empty", BuildEmptyScene);
-    engine::SceneManager::LoadScene("Empty");
+    game::Player::screenModeHandler = [&backend](bool fullscreen, int width, int height) {
+        backend->SetFullScreen(fullscreen);
+        if (!fullscreen) backend->SetWindowSize(width, height);
+    };
+    EnsureProfile();
+    app::StartLevel(options.level);
     for (long frame = 0; !engine::Application::IsQuitting(); ++frame) {
         if (options.frames > 0 && frame >= options.frames) break;
         engine.Frame();
     }
+    game::Player::screenModeHandler = nullptr;
     return 0;
 }

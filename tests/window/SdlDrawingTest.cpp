@@ -184,25 +184,16 @@ TEST_F(WindowTest, TheMouseIsTouchZeroForTouchItems) {
     int clicks = 0;
     item->OnClick.Add([&] { ++clicks; });
     Frame();
-    auto button = [](Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        e.button.which = 0;
-        SDL_PushEvent(&e);
-    };
     // World (100, 50) is window pixel (420, 130) from the top left.
-    button(SDL_MOUSEBUTTONDOWN, 420, 130);
+    windowtest::PushMouseButton(true, 420, 130);
     Frame();
     EXPECT_TRUE(item->IsPressed());
-    button(SDL_MOUSEBUTTONUP, 420, 130);
+    windowtest::PushMouseButton(false, 420, 130);
     Frame();
     EXPECT_EQ(clicks, 1);
-    button(SDL_MOUSEBUTTONDOWN, 10, 10);
+    windowtest::PushMouseButton(true, 10, 10);
     Frame();
-    button(SDL_MOUSEBUTTONUP, 10, 10);
+    windowtest::PushMouseButton(false, 10, 10);
     Frame();
     EXPECT_EQ(clicks, 1);
 }

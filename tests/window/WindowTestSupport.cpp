@@ -32,6 +32,29 @@ void WriteTestAtlas(const std::filesystem::path& dataFolder) {
            "sprite frame 64 0 32 32 border 8 8 8 8\n";
 }
 
+std::unique_ptr<engine::SdlBackend> OpenWindow(int width, int height, double fixedFrameTime) {
+    ChooseDisplay();
+    engine::SdlOptions options;
+    options.width = width;
+    options.height = height;
+    options.vsync = false;
+    options.audio = false;
+    options.fixedFrameTime = fixedFrameTime;
+    std::string error;
+    auto backend = engine::SdlBackend::Create(options, error);
+    if (!backend) ADD_FAILURE() << "no window: " << error;
+    return backend;
+}
+
+void PushMouseButton(bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
 ::testing::AssertionResult Near(engine::Color a, engine::Color e, float eps) {
     if (std::fabs(a.r - e.r) <= eps && std::fabs(a.g - e.g) <= eps && std::fabs(a.b - e.b) <= eps) {
         return ::testing::AssertionSuccess();
@@ -51,17 +74,8 @@ WindowTest::WindowTest() {
     toolkit::SpriteCollection::ClearCache();
     toolkit::SpriteAnimationLibrary::ClearRegistry();
 
-    engine::SdlOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
-    options.audio = false;
-    std::string error;
-    backend = engine::SdlBackend::Create(options, error);
-    if (!backend) {
-        ADD_FAILURE() << "no window: " << error;
-        return;
-    }
+    backend = OpenWindow(kWidth, kHeight);
+    if (!backend) return;
     engine = std::make_unique<engine::Engine>(*backend);
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->SetTag(engine::Camera::kMainCameraTag);

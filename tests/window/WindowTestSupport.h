@@ -43,6 +43,13 @@ inline void ChooseDisplay() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+// A silent window of that size (and frames of that length when above 0) on the chosen display;
+// null, with a test failure saying why, when none opens.
+std::unique_ptr<engine::SdlBackend> OpenWindow(int width, int height, double fixedFrameTime = 0.0);
+
+// A left-button press or release at a window pixel (from the top left), as the mouse sends it.
+void PushMouseButton(bool down, int x, int y);
+
 // A 96 x 32 page: red 0..31, blue 32..63, and a frame 64..95 with an 8-pixel green border
 // around a yellow middle. Written as PNG into data/Sprites with its collection "test".
 void WriteTestAtlas(const std::filesystem::path& dataFolder);

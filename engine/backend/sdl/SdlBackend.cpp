@@ -144,6 +144,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     auto impl = std::make_unique<Impl>();
     impl->subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     impl->audioWanted = options.audio;
+    impl->fixedFrameTime = options.fixedFrameTime > 0.0 ? options.fixedFrameTime : 0.0;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -200,6 +201,11 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, s
 }
 
 double SdlBackend::BeginFrame() {
+    if (impl_->fixedFrameTime > 0.0) {
+        impl_->last = SDL_GetPerformanceCounter();
+        ++impl_->frame;
+        return impl_->fixedFrameTime;
+    }
     // Without vsync, keep to the display's rate (or the game's target) so we do not spin.
     if (!impl_->vsync && impl_->window != nullptr) {
         int fps = Application::targetFrameRate();
@@ -306,6 +312,11 @@ void SdlBackend::SetFullScreen(bool fullScreen) {
         0) {
         Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
     }
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+    if (impl_->window == nullptr || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(impl_->window, width, height);
 }
 
 void SdlBackend::Present(const DrawList& list) {

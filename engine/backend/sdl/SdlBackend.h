@@ -21,6 +21,9 @@ struct SdlOptions {
     bool vsync = true;
     // Sound opens the audio device at the first sound played; off, every sound plays nothing.
     bool audio = true;
+    // Above 0: every frame lasts this many seconds of engine time and frames are not paced, so a
+    // scripted run plays the same whatever the machine's speed (and faster than real time).
+    double fixedFrameTime = 0.0;
 };
 
 // A frame read back from the renderer: rows from the top, four bytes a pixel (r, g, b, a).
@@ -62,6 +65,9 @@ public:
     void SetFullScreen(bool fullScreen) override;
     int CreateRenderTexture(int width, int height) override;
     void ReleaseRenderTexture(int id) override;
+
+    // The window's size in pixels when it is not full screen.
+    void SetWindowSize(int width, int height);
 
     // The next frame presented is also read back, before it reaches the screen.
     void RequestCapture();

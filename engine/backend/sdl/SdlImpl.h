@@ -24,6 +24,7 @@ struct SdlBackend::Impl {
     Uint64 start = 0;
     Uint64 last = 0;
     bool vsync = true;
+    double fixedFrameTime = 0.0;
     bool mouseDown = false;
     int frame = 0;
 

@@ -12,6 +12,7 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/data/EnumNames.h"
 #include "game/data/LevelRecords.h"
+#include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/levelcheck/GameKnowledge.h"
 #include "tools/levelcheck/LevelCheck.h"
@@ -60,7 +61,28 @@ TEST_P(ShippedLevel, PassesTheChecker) {
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+class LoadedLevel : public ::testing::TestWithParam<int> {};
+
+// Loading is not playing: the level scene builds every object of the file, quietly.
+TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
+    const auto record = ParseLevelRecord(LevelText(GetParam()));
+    ASSERT_TRUE(record.has_value());
+    engine::LogCapture log;
+    testsupport::LevelHarness level(GAME_CONTENT_DIR);
+    ASSERT_TRUE(level.LoadAndStart(GetParam()));
+    level.StepSeconds(1.0);
+    for (const engine::LogEntry& entry : log.Entries()) {
+        EXPECT_EQ(entry.level, engine::LogLevel::Message) << entry.text;
+    }
+    for (const LDObject& o : record->objects) {
+        const BaseObject* built = level.Object(o.id);
+        ASSERT_NE(built, nullptr) << "object " << o.id;
+        EXPECT_EQ(built->objectType, static_cast<OT>(o.type)) << "object " << o.id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevel, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(FirstLevels, LoadedLevel, ::testing::Range(1, 6));
 
 int Count(const LDLevel& level, OT type) {
     int n = 0;

@@ -1,0 +1,229 @@
+// A first level played in a window with the mouse, as a person plays it: the level scene with
+// the game executable's overlay, clicks at the map objects' places on screen, and screenshots at
+// the start, in the middle and at the end, checked for what they must show.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "WindowTestSupport.h"
+#include "app/LevelOnScreen.h"
+#include "engine/Log.h"
+#include "game/data/Player.h"
+#include "game/objects/BaseObject.h"
+#include "game/rules/ActionsQueueManager.h"
+#include "game/rules/ObjectsManager.h"
+#include "game/rules/TaskManager.h"
+#include "game/units/Unit.h"
+
+namespace {
+
+using engine::Color;
+
+constexpr int kWidth = 1366;
+constexpr int kHeight = 768;
+constexpr double kFrame = 1.0 / 30.0;
+
+class LevelOnScreenTest : public ::testing::Test {
+protected:
+    ~LevelOnScreenTest() override {
+        engine.reset();
+        backend.reset();
+        toolkit::SpriteCollection::ClearCache();
+        engine::Paths::ResetOverrides();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    // The game as its executable starts it, on level 1 of the data folder.
+    bool StartGame(const std::filesystem::path& data) {
+        root = std::filesystem::temp_directory_path() /
+               ("level_on_screen_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root);
+        engine::Paths::SetDataFolder(data);
+        engine::Paths::SetSaveFolder(root);
+        backend = windowtest::OpenWindow(kWidth, kHeight, kFrame);
+        if (!backend) return false;
+        engine = std::make_unique<engine::Engine>(*backend);
+        game::Player& player = game::Player::I();
+        player.Load();
+        player.AddPlayer("Tester");
+        player.SelectPlayer("Tester");
+        app::StartLevel(1);
+        Frames(3);
+        return game::ObjectsManager::Inited() && !game::ObjectsManager::I()->objectsList.empty();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Frame();
+    }
+    // Frames until done holds or seconds of game time passed; whether it held.
+    bool Until(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            engine->Frame();
+        }
+        return done();
+    }
+    // Where a world point shows, in window pixels from the top left.
+    static SDL_Point WindowPoint(engine::Vector3 world) {
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        return {static_cast<int>(std::lround(s.x)), kHeight - static_cast<int>(std::lround(s.y))};
+    }
+    void Click(SDL_Point at) {
+        for (const bool down : {true, false}) {
+            windowtest::PushMouseButton(down, at.x, at.y);
+            Frames(1);
+        }
+    }
+    game::BaseObject* Object(int id) const { return game::ObjectsManager::I()->GetObjectById(id); }
+    // Clicks the object where it shows and plays until its job is over and `home` holds (the
+    // reward is credited when the unit is back); false when there is no such object or that did
+    // not happen within a minute of game time.
+    bool Play(int id, const std::function<bool()>& home) {
+        game::BaseObject* o = Object(id);
+        if (!o) return false;
+        Click(WindowPoint(o->transform()->position()));
+        const auto* q = game::ActionsQueueManager::I();
+        return Until(
+            [&] { return q->actionsQueue.empty() && q->actionsInProgress.empty() && home(); },
+            60.0);
+    }
+    static int Stock(game::ResourceType slot) { return game::Player::I().resourcesHave[slot]; }
+    const engine::SdlImage& Shot(const std::string& name) {
+        backend->RequestCapture();
+        Frames(1);
+        backend->LastCapture().SavePng(windowtest::ScreenshotFolder() / (name + ".png"));
+        return backend->LastCapture();
+    }
+    app::LevelOverlay& Overlay() const { return *engine::FindObjectOfType<app::LevelOverlay>(); }
+
+    // The places of the objects now: id to window point.
+    std::map<int, SDL_Point> Places() const {
+        std::map<int, SDL_Point> out;
+        for (const auto& ref : game::ObjectsManager::I()->objectsList) {
+            if (const game::BaseObject* o = ref.Get()) {
+                out[o->ObjectID()] = WindowPoint(o->transform()->position());
+            }
+        }
+        return out;
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+// The grass the map's camera clears to.
+bool IsGrass(Color c) {
+    return windowtest::Near(c, {0.33f, 0.52f, 0.28f, 1.0f}, 0.03f);
+}
+
+// Something other than grass is drawn within a few pixels of the point.
+bool DrawnNear(const engine::SdlImage& image, SDL_Point at) {
+    for (int dy = -12; dy <= 12; dy += 4) {
+        for (int dx = -12; dx <= 12; dx += 4) {
+            if (!IsGrass(image.Pixel(at.x + dx, at.y + dy))) return true;
+        }
+    }
+    return false;
+}
+
+// How many pixels of the box differ between two frames.
+int Changed(const engine::SdlImage& a, const engine::SdlImage& b, SDL_Rect box) {
+    int n = 0;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            if (!windowtest::Near(a.Pixel(x, y), b.Pixel(x, y), 0.02f)) ++n;
+        }
+    }
+    return n;
+}
+
+int GrassShare(const engine::SdlImage& image) {
+    int grass = 0;
+    for (int y = 0; y < image.height; y += 8) {
+        for (int x = 0; x < image.width; x += 8) grass += IsGrass(image.Pixel(x, y)) ? 1 : 0;
+    }
+    return grass * 100 / ((image.height / 8) * (image.width / 8));
+}
+
+// Where the overlay's stock line stands: the top left of the 1366 x 768 layout.
+constexpr SDL_Rect kStockLine{8, 8, 660, 36};
+
+TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
+    ASSERT_TRUE(StartGame(std::filesystem::path(GAME_FIXTURES_DIR) / "levels"));
+    const engine::SdlImage start = Shot("level1_start");
+    EXPECT_LT(GrassShare(start), 95) << "the start frame is (nearly) blank";
+    EXPECT_GT(GrassShare(start), 20) << "the map does not show";
+    const std::map<int, SDL_Point> places = Places();
+    ASSERT_EQ(places.size(), 6u);
+    for (const auto& [id, at] : places) {
+        EXPECT_TRUE(DrawnNear(start, at))
+            << "object " << id << " is not drawn at " << at.x << ", " << at.y;
+    }
+    const std::string stockAtStart = Overlay().StockText();
+    EXPECT_EQ(Overlay().StatusText(), "Click anywhere to start the level");
+
+    Click({kWidth / 2, kHeight - 40});  // the start
+    EXPECT_EQ(Overlay().StatusText(), "Click a house, a pile or a building site");
+    using R = game::ResourceType;
+    EXPECT_TRUE(Play(2, [] { return Stock(R::Res_Wood) == 5; }));  // the wood pile
+    // The building site takes the wood and becomes a house with one more worker.
+    EXPECT_TRUE(Play(4, [] { return Stock(R::Res_Worker) == 2; }));
+    const engine::SdlImage middle = Shot("level1_middle");
+    EXPECT_NE(Overlay().StockText(), stockAtStart);
+    EXPECT_GT(Changed(start, middle, kStockLine), 50) << "the counters on screen did not change";
+    const SDL_Point site = places.at(4);
+    EXPECT_GT(Changed(start, middle, {site.x - 40, site.y - 40, 80, 80}), 200)
+        << "the site does not show the house built on it";
+
+    // The stone in the way: a unit walks out to it, and is drawn where it walks.
+    ASSERT_NE(Object(6), nullptr);
+    Click(WindowPoint(Object(6)->transform()->position()));
+    ASSERT_TRUE(Until([] { return !engine::FindObjectsOfType<game::Unit>().empty(); }, 5.0));
+    // Halfway to the stone, clear of the house it came from.
+    ASSERT_TRUE(Until(
+        [] {
+            const auto walking = engine::FindObjectsOfType<game::Unit>();
+            return !walking.empty() && walking.front()->transform()->position().x < -100.0f;
+        },
+        5.0));
+    const auto units = engine::FindObjectsOfType<game::Unit>();
+    ASSERT_FALSE(units.empty());
+    const engine::SdlImage walking = Shot("level1_walking");
+    EXPECT_TRUE(DrawnNear(walking, WindowPoint(units.front()->transform()->position())));
+    EXPECT_TRUE(Until([] { return Stock(R::Res_Stone) == 3; }, 60.0));
+    EXPECT_TRUE(Play(5, [] { return Stock(R::Res_Stone) == 7; }));  // the stone pile behind it
+    EXPECT_TRUE(Play(3, [] { return Stock(R::Res_Wood) == 5; }));   // the second wood pile
+    EXPECT_TRUE(Until([] { return game::TaskManager::I()->IsCompleted(); }, 5.0));
+    Frames(5);
+    const engine::SdlImage end = Shot("level1_end");
+    EXPECT_EQ(Overlay().StatusText(), "Level complete: 3 stars");
+    EXPECT_GT(Changed(middle, end, kStockLine), 50);
+    EXPECT_FALSE(DrawnNear(end, places.at(6))) << "the removed stone is still drawn";
+    EXPECT_EQ(game::Player::I().MaxAvailableLevel(), 2);
+}
+
+TEST_F(LevelOnScreenTest, TheShippedFirstLevelShowsAndTakesClicks) {
+    ASSERT_TRUE(StartGame(GAME_CONTENT_DIR));
+    const engine::SdlImage start = Shot("content_level1_start");
+    for (const auto& [id, at] : Places()) {
+        EXPECT_TRUE(DrawnNear(start, at))
+            << "object " << id << " is not drawn at " << at.x << ", " << at.y;
+    }
+    const std::string stockAtStart = Overlay().StockText();
+    Click({kWidth / 2, kHeight - 40});
+    // The bridge is mended and the sawmill built, as the level's goals ask.
+    using R = game::ResourceType;
+    EXPECT_TRUE(Play(6, [] { return Stock(R::Res_Wood) == 20; }));
+    EXPECT_TRUE(Play(7, [] { return game::TaskManager::I()->taskHaveAmount[2] == 1; }));
+    EXPECT_NE(Overlay().StockText(), stockAtStart);
+    ASSERT_NE(Object(7), nullptr);
+    EXPECT_EQ(Object(7)->GetObjectType(), game::ObjectType::Obj_Sawmill01);
+    Shot("content_level1_built");
+}
+
+}  // namespace
