@@ -3,6 +3,8 @@
 // comic that follows certain levels, restarting, and playing without the opening.
 #include <gtest/gtest.h>
 
+#include "game/data/LocalizationManager.h"
+
 #include "LevelFrameSupport.h"
 #include "engine/Files.h"
 #include "game/gui/GameGUIManagerStandIns.h"
@@ -77,7 +79,8 @@ TEST_F(LevelFrameTest, PauseStopsTheClockAndItsConfirmationsLeadWhereTheySay) {
         ASSERT_TRUE(WaitShown("PausePanel"));
         EXPECT_EQ(Scale(), 0.0f);
     }
-    EXPECT_EQ(game::GUIPanelsParams::confirmTitle, "pause_txt_header_exit_to_menu");
+    EXPECT_EQ(game::GUIPanelsParams::confirmTitle,
+              game::LocalizationManager::GetLocalizedString("pause_txt_header_exit_to_menu"));
     h.StepSeconds(1);
     EXPECT_EQ(Timer().levelTime, frozen);
 

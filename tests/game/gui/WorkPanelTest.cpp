@@ -33,7 +33,14 @@ TEST_F(WorkPanelTest, FillIsTheShareOfTimePassedAndEmptyBeforeAnyPassed) {
     ASSERT_NE(panel, nullptr);
     struct Case {
         float full, elapsed, fill;
-    } cases[] = {{10, 0, 0}, {10, -3, 0}, {10, 5, 0.5f}, {10, 10, 1}, {4, 1, 0.25f}};
+    } cases[] = {{10, 0, 0},
+                 {10, -3, 0},
+                 {10, 5, 0.5f},
+                 {10, 10, 1},
+                 {4, 1, 0.25f},
+                 // a job of no length: no division by zero
+                 {0, 0, 0},
+                 {0, 0.5f, 1}};
     for (const Case& c : cases) {
         panel->UpdateFill(c.full, c.elapsed);
         EXPECT_FLOAT_EQ(panel->Fill(), c.fill) << c.full << " / " << c.elapsed;
@@ -50,6 +57,11 @@ TEST_F(WorkPanelTest, ClockShowsMinutesAndTheSecondsRoundedUp) {
     EXPECT_EQ(Label(), "01:06");
     panel->UpdateTimer(S(0.2));
     EXPECT_EQ(Label(), "00:01");
+    // The rounded-up second carries into the minutes.
+    panel->UpdateTimer(S(59.4));
+    EXPECT_EQ(Label(), "01:00");
+    panel->UpdateTimer(S(119.9));
+    EXPECT_EQ(Label(), "02:00");
 }
 
 TEST_F(WorkPanelTest, ShowAndHideSwitchThePanelObject) {
