@@ -1,50 +1,93 @@
-// The level screen's share of the level flow, in its least form: the start message that ends the
-// load's pause, the timer that takes a star away at each time limit, and the end of the level when
-// every task is met (stars kept, next level opened, progress saved). Windows come later.
+// The root of the level screen's interface: it fades the level in and opens the goal window,
+// slides the bars in when the goal is confirmed, ends the level when its tasks are met (result
+// recorded and saved, finish window opened), serves the pause, guide and tutorial buttons and the
+// tap blocker, and leaves the level behind a fade-out.
 #pragma once
 
-#include "engine/Behaviour.h"
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "game/core/Singletons.h"
+#include "game/gui/StartMessage.h"
+#include "game/gui/TimerPanel.h"
+#include "game/gui/vhClipAnimation.h"
+#include "game/gui/vhWindowManager.h"
+#include "toolkit/Sprite.h"
+#include "toolkit/TextMesh.h"
 
 namespace game {
 
-class StartMessage : public engine::Behaviour {
-public:
-    // The player dismissed the level's start message: game time runs and the incidents start.
-    void Dismiss();
-    bool gamestart = false;
-};
-
-class TimerPanel : public vhLocalSingletonBehaviour<TimerPanel> {
-public:
-    // Level time in seconds, added every 0.2 s of game time.
-    float levelTime = 0.0f;
-    bool isPaused = true;
-
-    void OnLevelStarted(int levelNumber);
-
-protected:
-    void Start() override;
-    void Update() override;
-    void DoDestroy() override;
-
-private:
-    float sinceStep_ = 0.0f;
-};
+// The localised text of the key with "{0}" replaced by the number (the key itself when the table
+// lacks it).
+std::string LocalizedFormat(std::string_view key, int value);
 
 class GameGUIManager : public vhLocalSingletonBehaviour<GameGUIManager> {
 public:
-    // Ends the level: the run's stars are kept, the next level opens and the player is saved.
-    void FinishLevel();
-    bool isLevelFinished = false;
+    // Exit modes of the fade-out.
+    enum ExitMode { kToGame = 0, kToMetaMap = 1, kToMainMenu = 2 };
+
+    engine::Ref<vhWindowManager> windowManager;
+    engine::Ref<vhClipAnimation> bottomPanelAnim;
+    engine::Ref<vhClipAnimation> resourcesPanelAnim;
+    engine::Ref<vhClipAnimation> timerPanelAnim;
+    // Full-screen black shade of the fades; inactive otherwise.
+    engine::Ref<toolkit::Sprite> shadowScene;
+    // Full-screen object that swallows taps while active.
+    engine::Ref<engine::GameObject> uiBlocker;
+    engine::Ref<engine::GameObject> changeTutorialEnabledButton;
+    engine::Ref<engine::GameObject> levelsGuidePanelButton;
+    engine::Ref<engine::GameObject> guidePanel;
+    engine::Ref<toolkit::TextMesh> changeTutorialEnabledLabel;
+    // How often the level finished: it finishes once.
     int finishCount = 0;
+
+    bool IsBlockUI() const;
+    void UIBlockerSetActive(bool val);
+
+    // The goal window's OK: the bars slide in, then the story dialog or the start message.
+    void ShowGamePanel();
+    // The tasks are met: records the result, saves, stops the clock and opens the finish window.
+    void FinishLevel();
+    void OpenFinishPanel();
+    void OpenPausePanel();
+    void OpenLevelGuidePanel();
+    void MoveToGame(bool isRestart);
+    void MoveToMetaMap();
+    void MoveToMainMenu();
+    void UpdateChangeTutorialButton();
+    void OnChangeTutorialEnabledButton_clicked();
+
+    // For tools and tests that play a level without its opening: no fade, no goal window, no
+    // start message; the bars are in and the timer's star rules are live. The game clock is
+    // the caller's (StartMessage::Dismiss starts it).
+    void SkipLevelOpening();
+    // Whether the level has finished (its tasks met).
+    bool IsLevelFinished() const { return finished_; }
+
+    // The scene to load next for a level left by Continue (the comic rule); marks the comic.
+    static std::string NextSceneAfterLevel(int level);
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void DoDestroy() override;
 
 private:
-    bool subscribed_ = false;
+    engine::Routine FadeIn();
+    engine::Routine GamePanels();
+    engine::Routine FinishRoutine();
+    engine::Routine FadeOut(ExitMode mode, bool isRestart);
+    void SetShade(float alpha);
+    void PlayBars(bool show);
+
+    engine::RoutineHandle fadeIn_;
+    bool finishSubscribed_ = false;
+    bool finished_ = false;
+    bool localizationSubscribed_ = false;
 };
 
 }  // namespace game

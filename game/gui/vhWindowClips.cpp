@@ -121,10 +121,12 @@ bool ReadClip(const nlohmann::json& data, vhWindowClips::Clip& clip, std::string
 
 vhWindowClips vhWindowClips::Parse(std::string_view text, std::string_view origin) {
     vhWindowClips out;
+    out.loaded_ = true;
     const std::string where(origin);
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Error(where + ": not a JSON object; windows show and hide without clips");
+        out.loaded_ = false;
         return out;
     }
     if (const auto clips = doc.find("clips"); clips != doc.end() && clips->is_object()) {
@@ -182,7 +184,8 @@ const vhWindowClips& vhWindowClips::Shipped() {
     if (const std::optional<std::string> text = engine::Files::ReadAll(path)) {
         shipped = Parse(*text, path.string());
     } else {
-        engine::Log::Error(path.string() + ": cannot be read; windows show and hide without clips");
+        engine::Log::Warning(path.string() +
+                             ": cannot be read; windows show and hide without clips");
         shipped = vhWindowClips();
     }
     return shipped;
@@ -210,6 +213,7 @@ bool vhWindowClips::Attach(vhWindowCustomClip& window, std::string_view windowNa
     const WindowSet* set = FindWindow(windowName);
     engine::GameObject* go = window.gameObject();
     if (!set || !go) {
+        if (!loaded_) return false;  // the missing file was reported once
         engine::Log::Error("No window clips for \"" + std::string(windowName) +
                            "\"; it shows and hides without animation");
         return false;

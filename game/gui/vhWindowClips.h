@@ -35,21 +35,27 @@ public:
 
     // What of the text is sound; every problem is logged with `origin`.
     static vhWindowClips Parse(std::string_view text, std::string_view origin);
-    // The data folder's clips, read once per data folder; empty (logged) when unreadable.
+    // The data folder's clips, read once per data folder; empty when unreadable (a warning: a
+    // data folder without the interface's data, as the rules' test levels are, plays every
+    // window without animation).
     static const vhWindowClips& Shipped();
 
     const Clip* FindClip(std::string_view name) const;
     const WindowSet* FindWindow(std::string_view windowName) const;
     const std::map<std::string, WindowSet, std::less<>>& windows() const { return windows_; }
+    // False for the empty library of a file that could not be read.
+    bool IsLoaded() const { return loaded_; }
 
     // Puts one clip component per slot of the window's set on the window's object and assigns
-    // it to the slot; false, with an error in the log, when the data has no set of that name.
+    // it to the slot; false when the data has no set of that name (an error in the log, unless
+    // the file itself was missing).
     bool Attach(vhWindowCustomClip& window, std::string_view windowName) const;
     static void ApplyTo(const Clip& clip, vhCustomClip& target);
 
 private:
     std::map<std::string, Clip, std::less<>> clips_;
     std::map<std::string, WindowSet, std::less<>> windows_;
+    bool loaded_ = false;
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "game/data/LevelDataManager.h"
 #include "game/data/ObjectsDataManager.h"
 #include "game/gui/ActionPanelsManager.h"
-#include "game/gui/GameGUIManager.h"
 #include "game/presentation/EffectManager.h"
 #include "game/presentation/LevelGround.h"
 #include "game/rules/ActionsQueueManager.h"
@@ -23,6 +22,7 @@
 #include "game/rules/LevelStandIns.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/scenes/LevelFrame.h"
 #include "game/units/PathGraph.h"
 
 namespace game {
@@ -80,9 +80,7 @@ void BuildGameScene() {
     incidents->AddComponent<BreakingBuildManager>();
     incidents->AddComponent<ArtefactsManager>();
     incidents->AddComponent<AchievementManager>();
-    Manager<TimerPanel>("TimerPanel");
-    Manager<GameGUIManager>("GameGUIManager");
-    Manager<StartMessage>("StartMessage");
+    BuildLevelFrame();
     Manager<LevelDataManager>("LevelDataManager");
 }
 

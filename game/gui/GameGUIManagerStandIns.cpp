@@ -1,0 +1,59 @@
+#include "game/gui/GameGUIManagerStandIns.h"
+
+#include "game/data/Player.h"
+#include "game/gui/GameGUIManager.h"
+
+namespace game {
+
+void DialogsManager::ShowDialog() {
+    ++showDialogCount;
+    if (!GameGUIManager::Inited()) return;
+    if (vhWindowManager* windows = GameGUIManager::I()->windowManager.Get()) {
+        windows->ShowWnd("StartMessage", true, false, false);
+    }
+}
+
+void InventoryResourcesManager::SelectResourcesToInventory(const ResourcesAmount&) {
+    ++selectCount;
+}
+
+void ConfirmPanel::OnEnable() {
+    if (toolkit::TextMesh* t = title.Get()) t->SetText(GUIPanelsParams::confirmTitle);
+    if (toolkit::TextMesh* b = body.Get()) b->SetText(GUIPanelsParams::confirmBody);
+}
+
+void ConfirmPanel::OnButtonYes_Click(toolkit::TouchItem*) {
+    if (!IsShowed()) return;
+    if (GUIPanelsParams::OnConfirmYes) GUIPanelsParams::OnConfirmYes();
+}
+
+void ConfirmPanel::OnButtonNo_Click(toolkit::TouchItem*) {
+    if (!IsShowed()) return;
+    if (GUIPanelsParams::OnConfirmNo) GUIPanelsParams::OnConfirmNo();
+}
+
+void SettingsPanel::OnButtonBack_Click(toolkit::TouchItem*) {
+    if (!IsShowed()) return;
+    if (vhWindowManager* windows = vhSingleWindowManager::GetWndManager()) {
+        windows->ChangeWndTo("PausePanel", true, true, true);
+    }
+}
+
+void FrameRecords::EarnAchievement(AchievementType type) {
+    auto& marks = Player::I().achievements();
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= marks.size() || marks[index] > 0) return;
+    marks[index] = 1;
+    achievementsEarned.push_back(type);
+}
+
+void FrameRecords::LevelCompleted(int level, int stars) {
+    events.push_back("LevelCompleted " + std::to_string(level) + " " + std::to_string(stars));
+}
+
+void FrameRecords::Reset() {
+    achievementsEarned.clear();
+    events.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,483 @@
+#include "game/scenes/LevelFrame.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Files.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Transform.h"
+#include "game/core/AppTimer.h"
+#include "game/data/LocalizationManager.h"
+#include "game/gui/FilledSprite.h"
+#include "game/gui/FinishPanel.h"
+#include "game/gui/GameGUIManager.h"
+#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/OpacityAdapter.h"
+#include "game/gui/PausePanel.h"
+#include "game/gui/SpriteButton.h"
+#include "game/gui/StartMessage.h"
+#include "game/gui/StartPanel.h"
+#include "game/gui/TimerPanel.h"
+#include "game/gui/vhClipAnimation.h"
+#include "game/gui/vhWindowClips.h"
+#include "game/gui/vhWindowManager.h"
+#include "toolkit/ProgressBar.h"
+#include "toolkit/SpriteCamera.h"
+#include "toolkit/SpriteCollection.h"
+#include "toolkit/TextMesh.h"
+#include "toolkit/TouchItem.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kUiLayer = vhWindowManager::kInterfaceLayer;
+constexpr float kCameraSize = 384.0f;
+// Depths in the interface camera's view (smaller is nearer): the scene shade over everything,
+// then the windows (900 and nearer), the window shadow (901), the tap blockers, the bars.
+constexpr float kShadeZ = 10.0f;
+constexpr float kBlockerZ = 920.0f;
+constexpr float kBarsZ = 950.0f;
+constexpr Vector2 kFullScreen{4000.0f, 4000.0f};
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
+constexpr Color kLightInk{1.0f, 0.95f, 0.85f, 1.0f};
+
+// The interface's art, made at build time beside the packaged data. A data folder without it
+// (the rules' test levels, the packaged folder before a build) gets the interface as labelled
+// placeholders, with a warning once.
+std::shared_ptr<const toolkit::SpriteCollection> Gui() {
+    static constexpr const char* kCollection = "gui";
+    const std::filesystem::path file = engine::Paths::FindData("Sprites/gui.txt");
+    if (engine::Files::Exists(file)) return toolkit::SpriteCollection::Load(kCollection);
+    static std::string warnedFor;
+    if (warnedFor != file.string()) {
+        warnedFor = file.string();
+        engine::Log::Warning("No interface art at " + warnedFor + "; placeholders stand in");
+    }
+    static const auto placeholders = std::make_shared<const toolkit::SpriteCollection>(kCollection);
+    return placeholders;
+}
+
+GameObject* Child(Transform* parent, const std::string& name, Vector3 local) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+toolkit::SlicedSprite* Panel(GameObject* go, const char* sprite, Vector2 size) {
+    auto* panel = go->AddComponent<toolkit::SlicedSprite>();
+    panel->SetSprite(Gui(), sprite);
+    panel->SetDimensions(size);
+    return panel;
+}
+
+// A picture of the interface collection stretched to a size.
+toolkit::Sprite* Picture(GameObject* go, const char* sprite, Vector2 size, Color color = kWhite) {
+    auto* picture = go->AddComponent<toolkit::Sprite>();
+    picture->SetSprite(Gui(), sprite);
+    const Vector2 natural = picture->DrawnSize();
+    if (natural.x > 0.0f && natural.y > 0.0f) {
+        picture->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
+    }
+    picture->SetColor(color);
+    return picture;
+}
+
+toolkit::TextMesh* Label(Transform* parent, const std::string& name, const std::string& text,
+                         Vector3 local, float size, Color color = kInk,
+                         toolkit::Anchor anchor = toolkit::Anchor::MiddleCenter) {
+    auto* label = Child(parent, name, local)->AddComponent<toolkit::TextMesh>();
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAnchor(anchor);
+    label->SetText(text);
+    return label;
+}
+
+std::string Text(const char* key) {
+    return LocalizationManager::GetLocalizedString(key);
+}
+
+// A button: normal, pressed and disabled faces, a label, a collider and the touch item whose
+// click the caller binds.
+toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std::string& text,
+                           Vector3 local, Vector2 size = {240.0f, 52.0f}) {
+    GameObject* go = Child(parent, name, local);
+    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    auto* item = go->AddComponent<toolkit::TouchItem>();
+    auto* faces = go->AddComponent<SpriteButton>();
+    const auto face = [&](const char* sprite) {
+        return Panel(Child(go->transform(), sprite, {}), sprite, size);
+    };
+    faces->buttonSpriteNormal = face("button");
+    faces->buttonSpriteHover = face("button");
+    faces->buttonSpritePressed = face("button_pressed");
+    faces->buttonSpriteDisabled = face("button_disabled");
+    Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
+    return item;
+}
+
+// A bar of the interface: its back, and the fill the progress bar cuts.
+toolkit::ProgressBar* MakeProgressBar(Transform* parent, const std::string& name, Vector3 local,
+                                      Vector2 size) {
+    GameObject* back = Child(parent, name, local);
+    Panel(back, "bar_back", size);
+    auto* bar = back->AddComponent<toolkit::ProgressBar>();
+    auto* fill =
+        Child(back->transform(), "Fill", {0.0f, 0.0f, -1.0f})->AddComponent<FilledSprite>();
+    fill->SetSprite(Gui(), "bar_fill");
+    const Vector2 natural = fill->DrawnSize();
+    if (natural.x > 0.0f && natural.y > 0.0f) {
+        fill->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
+    }
+    bar->filledSprite = fill;
+    return bar;
+}
+
+// A full-screen collider that swallows taps while active.
+GameObject* Blocker(Transform* parent, const std::string& name, float z) {
+    GameObject* go = Child(parent, name, {0.0f, 0.0f, z});
+    go->AddComponent<engine::BoxCollider2D>()->SetSize(kFullScreen);
+    go->SetActive(false);
+    return go;
+}
+
+// A window placed inactive, as the manager expects: its background, the opacity adapter its
+// clips fade through, and the clips the shipped data gives its name.
+template <class W>
+W* Window(Transform* parent, const std::string& name, Vector2 size) {
+    GameObject* go = Child(parent, name, {});
+    go->SetActive(false);
+    W* wnd = go->AddComponent<W>();
+    GameObject* background = Child(go->transform(), "Background", {});
+    Panel(background, "panel", size);
+    // Taps on the window go no further than the window.
+    background->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    go->AddComponent<OpacityAdapter>();
+    vhWindowClips::Shipped().Attach(*wnd, name);
+    return wnd;
+}
+
+void SetLayerBelow(GameObject* go, int layer) {
+    go->SetLayer(layer);
+    Transform* t = go->transform();
+    for (int k = 0; k < t->childCount(); ++k) SetLayerBelow(t->GetChild(k)->gameObject(), layer);
+}
+
+// A bar: anchored to a point of the interface camera's view, sliding by its named clips.
+vhClipAnimation* Bar(Transform* parent, engine::Camera* camera, const std::string& name,
+                     toolkit::Anchor anchor, Vector2 offset, Vector2 size, const char* prefix) {
+    GameObject* holder = Child(parent, name + "Anchor", {0.0f, 0.0f, kBarsZ});
+    auto* place = holder->AddComponent<toolkit::CameraAnchor>();
+    place->anchor = anchor;
+    place->offset = offset;
+    place->anchorCamera = camera;
+    GameObject* bar = Child(holder->transform(), name, {});
+    Panel(bar, "panel_dark", size);
+    bar->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    auto* slide = bar->AddComponent<vhClipAnimation>();
+    const std::string show = std::string(prefix) + "_show";
+    const std::string hide = std::string(prefix) + "_hide";
+    slide->AddShippedClip(show);
+    slide->AddShippedClip(hide);
+    // Out of sight until the goal window is confirmed.
+    if (const auto it = slide->clips.find(hide); it != slide->clips.end() && it->second) {
+        slide->Sample(hide, it->second->MaxAnimTime());
+    }
+    return slide;
+}
+
+engine::Camera* MakeInterfaceCamera() {
+    GameObject* go = GameObject::Create("GUI Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(kCameraSize);
+    camera->SetDepth(10.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    camera->SetCullingMask(1 << kUiLayer);
+    // The level's own camera no longer draws or hits the interface.
+    if (GameObject* main = engine::Find("Main Camera")) {
+        if (auto* world = main->GetComponent<engine::Camera>()) {
+            world->SetCullingMask(world->cullingMask() & ~(1 << kUiLayer));
+        }
+    } else {
+        engine::Log::Warning("The level scene has no \"Main Camera\"; the interface shares it");
+    }
+    return camera;
+}
+
+TimerPanel* BuildTimerBar(Transform* bar) {
+    auto* timer = bar->gameObject()->AddComponent<TimerPanel>();
+    timer->levelNumber = Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 20.0f, kLightInk,
+                               toolkit::Anchor::MiddleLeft);
+    toolkit::ProgressBar* progress =
+        MakeProgressBar(bar, "TimeProgress", {10.0f, 0.0f, -1.0f}, {180.0f, 18.0f});
+    GameObject* back = progress->gameObject();
+    GameObject* fillObject = progress->filledSprite->gameObject();
+    progress->SetValue(1.0f);
+    timer->timeProgress = progress;
+    timer->timeProgressFiller = fillObject;
+    // Shown once the timer runs; at difficulty 0 it never does.
+    back->SetActive(false);
+    fillObject->SetActive(false);
+    // Star 0 goes first: the rightmost.
+    for (int k = 0; k < 3; ++k) {
+        GameObject* star = Child(bar, "Star" + std::to_string(k),
+                                 {185.0f - 36.0f * static_cast<float>(k), 0.0f, -1.0f});
+        Picture(star, "star_full", {34.0f, 34.0f});
+        timer->stars[static_cast<std::size_t>(k)] = star;
+        timer->starsAnims[static_cast<std::size_t>(k)] = star->transform();
+    }
+    GameObject* burst = Child(bar, "StarBurst", {0.0f, 0.0f, -2.0f});
+    timer->hideEffect = Picture(burst, "star_full", {34.0f, 34.0f});
+    burst->SetActive(false);
+    return timer;
+}
+
+StartPanel* BuildStartPanel(Transform* root) {
+    auto* w = Window<StartPanel>(root, "StartPanel", {640.0f, 520.0f});
+    Transform* t = w->transform();
+    w->textTitle = Label(t, "Title", "", {0.0f, 215.0f, -1.0f}, 36.0f);
+    w->startLevelText = Label(t, "LevelName", "", {0.0f, 170.0f, -1.0f}, 24.0f);
+    w->startPicturesAtlas = Gui();
+    GameObject* picture = Child(t, "Picture", {-180.0f, 40.0f, -1.0f});
+    w->startPictureSprite = picture->AddComponent<toolkit::Sprite>();
+    for (int k = 0; k < StartPanel::kGoalSlots; ++k) {
+        GameObject* row = Child(t, "Goal" + std::to_string(k),
+                                {-60.0f, 115.0f - 38.0f * static_cast<float>(k), -1.0f});
+        Picture(Child(row->transform(), "Mark", {-18.0f, 0.0f, 0.0f}), "check_mark",
+                {24.0f, 24.0f});
+        // White, so the goal's colour codes show as they are.
+        w->tasks[static_cast<std::size_t>(k)] =
+            Label(row->transform(), "Text", "", {}, 22.0f, kWhite, toolkit::Anchor::MiddleLeft);
+        row->SetActive(false);
+    }
+    // The hint is its second child, drawn only on a level with an artefact to find.
+    GameObject* hint = Child(t, "ArtefactInfo", {0.0f, -135.0f, -1.0f});
+    Child(hint->transform(), "Frame", {});
+    GameObject* hintText = Child(hint->transform(), "Hint", {});
+    Picture(Child(hintText->transform(), "Icon", {-200.0f, 0.0f, 0.0f}), "star_empty",
+            {28.0f, 28.0f});
+    Label(hintText->transform(), "Text", Text("start_txt_artefact_hint"), {}, 20.0f);
+    hintText->SetActive(false);
+    w->artefactInfoLabel = hint;
+    Button(t, "ButtonOk", Text("start_btn_ok"), {0.0f, -205.0f, -1.0f})
+        ->OnClickItem.Add(w, &StartPanel::OnButtonOk_Click);
+    return w;
+}
+
+StartMessage* BuildStartMessage(Transform* root) {
+    // Placed active (see StartMessage), its content off until it shows.
+    GameObject* go = Child(root, "StartMessage", {});
+    auto* w = go->AddComponent<StartMessage>();
+    GameObject* content = Child(go->transform(), "Content", {});
+    Panel(content, "panel", {540.0f, 260.0f});
+    content->AddComponent<engine::BoxCollider2D>()->SetSize({540.0f, 260.0f});
+    Label(content->transform(), "Text", Text("start_txt_message"), {0.0f, 40.0f, -1.0f}, 28.0f)
+        ->SetWordWrapWidth(480.0f);
+    Button(content->transform(), "ButtonOk", Text("start_btn_go"), {0.0f, -75.0f, -1.0f})
+        ->OnClickItem.Add(w, &StartMessage::OnButtonOk_Click);
+    content->SetActive(false);
+    w->content = content;
+    go->AddComponent<OpacityAdapter>();
+    vhWindowClips::Shipped().Attach(*w, "StartMessage");
+    return w;
+}
+
+PausePanel* BuildPausePanel(Transform* root) {
+    auto* w = Window<PausePanel>(root, "PausePanel", {460.0f, 500.0f});
+    Transform* t = w->transform();
+    Label(t, "Title", Text("pause_txt_header"), {0.0f, 205.0f, -1.0f}, 34.0f);
+    struct Entry {
+        const char* name;
+        const char* key;
+        void (PausePanel::*click)(toolkit::TouchItem*);
+    };
+    const Entry entries[] = {
+        {"ButtonContinue", "pause_btn_continue", &PausePanel::OnButtonContinue_Click},
+        {"ButtonRestart", "pause_btn_restart", &PausePanel::OnButtonRestart_Click},
+        {"ButtonSettings", "pause_btn_settings", &PausePanel::OnButtonSettings_Clicked},
+        {"ButtonMap", "pause_btn_map", &PausePanel::OnButtonMap_Clicked},
+        {"ButtonMenu", "pause_btn_menu", &PausePanel::OnButtonMenu_Clicked},
+    };
+    float y = 120.0f;
+    for (const Entry& e : entries) {
+        Button(t, e.name, Text(e.key), {0.0f, y, -1.0f}, {280.0f, 54.0f})
+            ->OnClickItem.Add(w, e.click);
+        y -= 68.0f;
+    }
+    return w;
+}
+
+ConfirmPanel* BuildConfirmPanel(Transform* root) {
+    auto* w = Window<ConfirmPanel>(root, "ConfirmPanel", {540.0f, 300.0f});
+    Transform* t = w->transform();
+    w->title = Label(t, "Title", "", {0.0f, 100.0f, -1.0f}, 30.0f);
+    w->body = Label(t, "Body", "", {0.0f, 20.0f, -1.0f}, 22.0f);
+    w->body->SetWordWrapWidth(480.0f);
+    Button(t, "ButtonYes", Text("common_btn_yes"), {-120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
+        ->OnClickItem.Add(w, &ConfirmPanel::OnButtonYes_Click);
+    Button(t, "ButtonNo", Text("common_btn_no"), {120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
+        ->OnClickItem.Add(w, &ConfirmPanel::OnButtonNo_Click);
+    return w;
+}
+
+SettingsPanel* BuildSettingsPanel(Transform* root) {
+    auto* w = Window<SettingsPanel>(root, "SettingsPanel", {460.0f, 300.0f});
+    Transform* t = w->transform();
+    Label(t, "Title", Text("settings_txt_header"), {0.0f, 95.0f, -1.0f}, 32.0f);
+    Button(t, "ButtonBack", Text("common_btn_back"), {0.0f, -90.0f, -1.0f})
+        ->OnClickItem.Add(w, &SettingsPanel::OnButtonBack_Click);
+    return w;
+}
+
+FinishPanel* BuildFinishPanel(Transform* root) {
+    auto* w = Window<FinishPanel>(root, "FinishPanel", {660.0f, 540.0f});
+    Transform* t = w->transform();
+    Label(t, "Title", Text("finish_txt_header"), {0.0f, 230.0f, -1.0f}, 36.0f);
+    for (int k = 0; k < 3; ++k) {
+        const Vector3 at{-90.0f + 90.0f * static_cast<float>(k), 160.0f, -1.0f};
+        Picture(Child(t, "StarSlot" + std::to_string(k), at), "star_empty", {72.0f, 72.0f});
+        GameObject* star = Child(t, "Star" + std::to_string(k), {at.x, at.y, -2.0f});
+        Picture(star, "star_full", {72.0f, 72.0f});
+        star->SetActive(false);
+        w->stars[static_cast<std::size_t>(k)] = star;
+    }
+    const char* names[] = {"finish_txt_food", "finish_txt_wood", "finish_txt_stone",
+                           "finish_txt_gem"};
+    for (int k = 0; k < 4; ++k) {
+        const float y = 75.0f - 52.0f * static_cast<float>(k);
+        GameObject* row = Child(t, "Resource" + std::to_string(k + 1), {0.0f, y, -1.0f});
+        Label(row->transform(), "Name", Text(names[k]), {-290.0f, 0.0f, 0.0f}, 22.0f, kInk,
+              toolkit::Anchor::MiddleLeft);
+        toolkit::ProgressBar* bar =
+            MakeProgressBar(row->transform(), "Bar", {10.0f, 0.0f, 0.0f}, {240.0f, 22.0f});
+        w->resourceBar[static_cast<std::size_t>(k)] = bar;
+        w->textValuePlayer[static_cast<std::size_t>(k)] =
+            Label(row->transform(), "Have", "0", {175.0f, 0.0f, 0.0f}, 22.0f);
+        Label(row->transform(), "Slash", "/", {205.0f, 0.0f, 0.0f}, 22.0f);
+        w->textValueNeed[static_cast<std::size_t>(k)] =
+            Label(row->transform(), "Need", "0", {240.0f, 0.0f, 0.0f}, 22.0f);
+    }
+    const auto group = [&](const char* name) {
+        GameObject* g = Child(t, name, {0.0f, -205.0f, -1.0f});
+        Button(g->transform(), "ButtonContinue", Text("finish_btn_continue"), {-130.0f, 0.0f, 0.0f},
+               {230.0f, 56.0f})
+            ->OnClickItem.Add(w, &FinishPanel::OnButtonContinue_Click);
+        Button(g->transform(), "ButtonRestart", Text("finish_btn_restart"), {130.0f, 0.0f, 0.0f},
+               {230.0f, 56.0f})
+            ->OnClickItem.Add(w, &FinishPanel::OnButtonRestart_Click);
+        g->SetActive(false);
+        return g;
+    };
+    w->buttonGroupNormal = group("ButtonsNormal");
+    w->buttonGroupExpert = group("ButtonsExpert");
+    if (GameObject* expert = w->buttonGroupExpert.Get()) {
+        Label(expert->transform(), "Perfect", Text("finish_txt_perfect"), {0.0f, 48.0f, 0.0f},
+              24.0f);
+    }
+    return w;
+}
+
+// The walkthrough guide arrives with the front end; until then the panel only says so and its
+// close lets the level go on.
+GameObject* BuildGuidePanel(Transform* root) {
+    GameObject* guide = Child(root, "LevelsGuidePanel", {0.0f, 0.0f, 880.0f});
+    Panel(guide, "panel", {600.0f, 420.0f});
+    guide->AddComponent<engine::BoxCollider2D>()->SetSize({600.0f, 420.0f});
+    Label(guide->transform(), "Title", Text("guide_txt_header"), {0.0f, 160.0f, -1.0f}, 32.0f);
+    const engine::Ref<GameObject> self(guide);
+    Button(guide->transform(), "ButtonClose", Text("common_btn_back"), {0.0f, -150.0f, -1.0f})
+        ->OnClick.Add([self] {
+            if (GameObject* g = self.Get()) g->SetActive(false);
+            AppTimer::I()->SetGameTimeScale(1.0f);
+        });
+    guide->SetActive(false);
+    return guide;
+}
+
+}  // namespace
+
+void BuildLevelFrame() {
+    engine::Camera* camera = MakeInterfaceCamera();
+    GameObject* root = GameObject::Create("GUI");
+    Transform* ui = root->transform();
+
+    auto* gui = GameObject::Create("GameGUIManager")->AddComponent<GameGUIManager>();
+    GameObject::Create("DialogsManager")->AddComponent<DialogsManager>();
+
+    // The bars.
+    vhClipAnimation* bottom = Bar(ui, camera, "BottomPanel", toolkit::Anchor::LowerCenter,
+                                  {0.0f, 45.0f}, {620.0f, 80.0f}, "bottom_panel");
+    vhClipAnimation* resources = Bar(ui, camera, "ResourcesPanel", toolkit::Anchor::UpperLeft,
+                                     {200.0f, -40.0f}, {380.0f, 64.0f}, "resource_panel");
+    vhClipAnimation* timerBar = Bar(ui, camera, "TimerPanel", toolkit::Anchor::UpperRight,
+                                    {-230.0f, -40.0f}, {440.0f, 64.0f}, "timer_panel");
+    gui->bottomPanelAnim = bottom;
+    gui->resourcesPanelAnim = resources;
+    gui->timerPanelAnim = timerBar;
+    BuildTimerBar(timerBar->transform());
+
+    Transform* bottomBar = bottom->transform();
+    Button(bottomBar, "ButtonPause", Text("game_btn_pause"), {-210.0f, 0.0f, -1.0f},
+           {170.0f, 52.0f})
+        ->OnClick.Add(gui, &GameGUIManager::OpenPausePanel);
+    toolkit::TouchItem* guideButton = Button(bottomBar, "ButtonGuide", Text("game_btn_guide"),
+                                             {0.0f, 0.0f, -1.0f}, {170.0f, 52.0f});
+    guideButton->OnClick.Add(gui, &GameGUIManager::OpenLevelGuidePanel);
+    gui->levelsGuidePanelButton = guideButton->gameObject();
+    toolkit::TouchItem* tutorialButton =
+        Button(bottomBar, "ButtonTutorial", "", {210.0f, 0.0f, -1.0f}, {170.0f, 52.0f});
+    tutorialButton->OnClick.Add(gui, &GameGUIManager::OnChangeTutorialEnabledButton_clicked);
+    gui->changeTutorialEnabledButton = tutorialButton->gameObject();
+    gui->changeTutorialEnabledLabel =
+        tutorialButton->transform()->Find("Label")->gameObject()->GetComponent<toolkit::TextMesh>();
+
+    // Shades and blockers.
+    GameObject* shade = Child(ui, "SceneShade", {0.0f, 0.0f, kShadeZ});
+    gui->shadowScene = Picture(shade, "white", kFullScreen, {0.0f, 0.0f, 0.0f, 1.0f});
+    gui->uiBlocker = Blocker(ui, "UIBlocker", kBlockerZ);
+    GameObject* windowShadow = Child(ui, "WindowShadow", {});
+    Picture(windowShadow, "white", kFullScreen, {0.0f, 0.0f, 0.0f, 0.0f});
+    windowShadow->SetActive(false);
+    gui->guidePanel = BuildGuidePanel(ui);
+
+    // The windows, in the order ChangeWndTo compares.
+    StartPanel* startPanel = BuildStartPanel(ui);
+    StartMessage* startMessage = BuildStartMessage(ui);
+    PausePanel* pausePanel = BuildPausePanel(ui);
+    pausePanel->_uiBlocker = Blocker(ui, "PauseBlocker", kBlockerZ + 1.0f);
+    SettingsPanel* settings = BuildSettingsPanel(ui);
+    ConfirmPanel* confirm = BuildConfirmPanel(ui);
+    FinishPanel* finish = BuildFinishPanel(ui);
+
+    // Both managers are set up before they wake.
+    GameObject* windowsObject = Child(ui, "Windows", {});
+    windowsObject->SetActive(false);
+    auto* manager = windowsObject->AddComponent<vhWindowManager>();
+    manager->shadow = windowShadow;
+    manager->isNeedReverseAnims = true;
+    manager->windows = {startPanel, startMessage, pausePanel, settings, confirm, finish};
+    auto* single = windowsObject->AddComponent<vhSingleWindowManager>();
+    single->wndManager = manager;
+    windowsObject->SetActive(true);
+    gui->windowManager = manager;
+
+    SetLayerBelow(root, kUiLayer);
+}
+
+}  // namespace game

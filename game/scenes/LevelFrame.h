@@ -1,0 +1,11 @@
+// The level screen's interface, laid out in the level scene: a camera of its own for the
+// interface layer, the three bars (bottom, resources, timer), the level's windows with their
+// clips, the window shadow, the scene shade and the tap blockers, drawn with placeholder art.
+#pragma once
+
+namespace game {
+
+// Called by the level scene's builder.
+void BuildLevelFrame();
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// The level scene with its frame, headless: a data folder made for the test (a small level with a
+// house and a wood pile, the action table of the fixtures, the shipped window clips and strings),
+// and taps on the interface's buttons through the touch path, as a player's finger makes them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "FrameData.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "game/core/AppTimer.h"
+#include "game/data/Player.h"
+#include "game/gui/FinishPanel.h"
+#include "game/gui/GameGUIManager.h"
+#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/PausePanel.h"
+#include "game/gui/StartPanel.h"
+#include "game/gui/TimerPanel.h"
+#include "support/LevelHarness.h"
+#include "support/TempDir.h"
+
+namespace frametest {
+
+// The level scene through its frame.
+class FrameTest : public ::testing::Test {
+protected:
+    FrameTest() {
+        engine::SceneManager::Register("Loader", [] {});
+        game::FrameRecords::Reset();
+    }
+
+    bool LoadLevel(int number, const LevelSpec& spec = {}) {
+        data.WriteLevel(number, spec);
+        return h.Load(number);
+    }
+
+    game::vhWindowManager& Windows() { return *game::GameGUIManager::I()->windowManager; }
+    template <class W = game::vhWindow>
+    W* Window(const char* name) {
+        return dynamic_cast<W*>(Windows().FindWindow(name));
+    }
+    bool Shown(const char* name) {
+        const game::vhWindow* w = Windows().FindWindow(name);
+        for (const auto& r : Windows().showedWndList) {
+            if (r == w) return true;
+        }
+        return false;
+    }
+    bool WaitShown(const char* name, double seconds = 5) {
+        return h.StepUntil([&] { return Shown(name); }, seconds);
+    }
+
+    // A tap on an interface object by its path ("StartPanel/ButtonOk"), through the interface
+    // camera and the touch path, and the frame after it, in which the window manager carries out
+    // what the tap asked for. False when the object is missing or inactive.
+    bool TapButton(const std::string& path) {
+        engine::GameObject* go = engine::Find("GUI/" + path);
+        engine::GameObject* cameraObject = engine::Find("GUI Camera");
+        if (!go || !cameraObject) return false;
+        const auto* camera = cameraObject->GetComponent<engine::Camera>();
+        const engine::Vector3 screen = camera->WorldToScreenPoint(go->transform()->position());
+        h.Engine().Tap({screen.x, screen.y});
+        h.Step();
+        return true;
+    }
+
+    float Scale() { return game::AppTimer::I()->gameTimeScale(); }
+    game::Player& player() { return game::Player::I(); }
+    game::TimerPanel& Timer() { return *game::TimerPanel::I(); }
+
+    // Keeps the timer's many progress lines off the console.
+    engine::LogCapture log;
+    FrameData data;
+    testsupport::LevelHarness h{data.path()};
+};
+
+}  // namespace frametest

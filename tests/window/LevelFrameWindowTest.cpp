@@ -1,0 +1,135 @@
+// The level's frame drawn by the SDL backend with the placeholder art, saved as screenshots: the
+// goal window, a level in play with its timer bar, and the finish window with its stars.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../game/gui/FrameData.h"
+#include "WindowTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "game/data/Player.h"
+#include "game/gui/FinishPanel.h"
+#include "game/gui/GameGUIManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/templates/Templates.h"
+#include "support/TempDir.h"
+#include "toolkit/SpriteCollection.h"
+#include "toolkit/TouchItem.h"
+
+namespace {
+
+class LevelFrameWindowTest : public ::testing::Test {
+protected:
+    LevelFrameWindowTest() {
+        windowtest::ChooseDisplay();
+        engine::Paths::SetDataFolder(data.path());
+        engine::Paths::SetGeneratedDataFolder(GAME_GENERATED_DATA_DIR);
+        engine::Paths::SetSaveFolder(saves.path());
+        toolkit::SpriteCollection::ClearCache();
+        data.WriteLevel(1, frametest::LevelSpec(2, 300, 400));
+        engine::SdlOptions options;
+        options.vsync = false;
+        options.audio = false;
+        std::string error;
+        backend = engine::SdlBackend::Create(options, error);
+        if (!backend) {
+            ADD_FAILURE() << "no window: " << error;
+            return;
+        }
+        engine = std::make_unique<engine::Engine>(*backend);
+        game::Player& player = game::Player::I();
+        player.Load();
+        player.AddPlayer("Tester");
+        player.SelectPlayer("Tester");
+        player.SetCurrentLevel(1);
+        game::RegisterGameScene();
+        game::RegisterTemplates();
+        engine::SceneManager::LoadScene(game::kGameSceneName);
+    }
+    ~LevelFrameWindowTest() override {
+        engine.reset();
+        backend.reset();
+        toolkit::SpriteCollection::ClearCache();
+        engine::Paths::ResetOverrides();
+    }
+
+    // Frames until done() holds, for at most `seconds` of real time.
+    bool Until(const std::function<bool()>& done, float seconds) {
+        const float end = engine::Time::realtimeSinceStartup() + seconds;
+        while (engine::Time::realtimeSinceStartup() < end) {
+            engine->Frame();
+            if (done()) return true;
+        }
+        return done();
+    }
+    void Wait(float seconds) {
+        Until([] { return false; }, seconds);
+    }
+    bool Shown(const char* name) {
+        if (!game::GameGUIManager::Inited()) return false;
+        const auto& windows = *game::GameGUIManager::I()->windowManager;
+        const game::vhWindow* w = windows.FindWindow(name);
+        for (const auto& r : windows.showedWndList) {
+            if (r == w) return true;
+        }
+        return false;
+    }
+    bool Click(const std::string& path) {
+        engine::GameObject* go = engine::Find("GUI/" + path);
+        auto* item = go ? go->GetComponent<toolkit::TouchItem>() : nullptr;
+        if (!item) return false;
+        item->SimulateClick();
+        return true;
+    }
+    // Captures the next frame and saves it; the colour at the centre of the interface point.
+    engine::Color Shot(const std::string& name, engine::Vector2 at) {
+        backend->RequestCapture();
+        engine->Frame();
+        const engine::SdlImage& image = backend->LastCapture();
+        image.SavePng(windowtest::ScreenshotFolder() / (name + ".png"));
+        return image.Pixel(static_cast<int>(image.width / 2.0f + at.x),
+                           static_cast<int>(image.height / 2.0f - at.y));
+    }
+    static bool Dark(engine::Color c) { return c.r + c.g + c.b < 0.05f; }
+
+    engine::LogCapture log;
+    frametest::FrameData data;
+    testsupport::TempDir saves;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_F(LevelFrameWindowTest, GoalWindowLevelInPlayAndFinishWindow) {
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(Until([this] { return Shown("StartPanel"); }, 10));
+    EXPECT_FALSE(Dark(Shot("level_goal_window", {0, 0})));
+
+    ASSERT_TRUE(Click("StartPanel/ButtonOk"));
+    ASSERT_TRUE(Until([this] { return Shown("StartMessage"); }, 10));
+    ASSERT_TRUE(Click("StartMessage/Content/ButtonOk"));
+    Wait(3);  // the timer takes the first star at 2 s
+    EXPECT_EQ(game::Player::I().currStarsAmount, 2);
+    // The timer bar hangs from the top right corner.
+    EXPECT_FALSE(Dark(Shot("level_in_play", {683 - 230, 384 - 40})));
+
+    game::ResourcesAmount wood;
+    wood.Setwood(5);
+    game::Player::I().AddResources(wood, engine::Vector3{});
+    ASSERT_TRUE(Until([this] { return Shown("FinishPanel"); }, 10));
+    Wait(0.8f);
+    auto* finish = dynamic_cast<game::FinishPanel*>(
+        game::GameGUIManager::I()->windowManager->FindWindow("FinishPanel"));
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->stars[1]->activeSelf());
+    EXPECT_FALSE(finish->stars[2]->activeSelf());
+    EXPECT_FALSE(Dark(Shot("level_finish_window", {0, 160})));
+}
+
+}  // namespace
