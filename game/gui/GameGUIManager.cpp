@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "game/core/AppTimer.h"
@@ -94,19 +95,18 @@ void GameGUIManager::SetShade(float alpha) {
 }
 
 void GameGUIManager::PlayBars(bool show) {
-    if (vhClipAnimation* a = bottomPanelAnim.Get()) {
-        a->Play(show ? "bottom_panel_show" : "bottom_panel_hide");
-    }
-    if (vhClipAnimation* a = resourcesPanelAnim.Get()) {
-        a->Play(show ? "resource_panel_show" : "resource_panel_hide");
-    }
+    // A bar is switched off while it is out of sight without a clip to keep it there; showing
+    // switches it on.
+    const auto play = [show](vhClipAnimation* bar, const char* prefix) {
+        if (!bar) return;
+        if (show) bar->gameObject()->SetActive(true);
+        bar->Play(std::string(prefix) + (show ? "_show" : "_hide"));
+    };
+    play(bottomPanelAnim.Get(), "bottom_panel");
+    play(resourcesPanelAnim.Get(), "resource_panel");
     // Difficulty 0 has no timer.
-    if (vhClipAnimation* a = timerPanelAnim.Get()) {
-        if (!show) {
-            a->Play("timer_panel_hide");
-        } else if (Player::I().SelectedPlayerData().complexity != 0) {
-            a->Play("timer_panel_show");
-        }
+    if (!show || Player::I().SelectedPlayerData().complexity != 0) {
+        play(timerPanelAnim.Get(), "timer_panel");
     }
 }
 

@@ -49,6 +49,7 @@ void StartMessage::Dismiss() {
 }
 
 void StartMessage::StartGame() {
+    gamestart = true;
     AppTimer::I()->SetGameTimeScale(1.0f);
     if (auto* diseases = engine::FindObjectOfType<DiseaseUnitManager>()) diseases->gamestart = true;
     if (auto* breakdowns = engine::FindObjectOfType<BreakingBuildManager>()) {

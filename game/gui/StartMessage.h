@@ -17,6 +17,8 @@ public:
     engine::Ref<TimerPanel> m_TimerPanel;
     // What the message shows; off while the window has never shown.
     engine::Ref<engine::GameObject> content;
+    // Set once the game has started.
+    bool gamestart = false;
 
     void OnButtonOk_Click(toolkit::TouchItem* item);
     // Plays the level without its opening, as if the goal window's OK and this message's OK had

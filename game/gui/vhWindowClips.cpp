@@ -184,7 +184,7 @@ const vhWindowClips& vhWindowClips::Shipped() {
     if (const std::optional<std::string> text = engine::Files::ReadAll(path)) {
         shipped = Parse(*text, path.string());
     } else {
-        engine::Log::Warning(path.string() +
+        engine::Log::Message(path.string() +
                              ": cannot be read; windows show and hide without clips");
         shipped = vhWindowClips();
     }

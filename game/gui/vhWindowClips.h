@@ -35,7 +35,7 @@ public:
 
     // What of the text is sound; every problem is logged with `origin`.
     static vhWindowClips Parse(std::string_view text, std::string_view origin);
-    // The data folder's clips, read once per data folder; empty when unreadable (a warning: a
+    // The data folder's clips, read once per data folder; empty when unreadable (a message: a
     // data folder without the interface's data, as the rules' test levels are, plays every
     // window without animation).
     static const vhWindowClips& Shipped();

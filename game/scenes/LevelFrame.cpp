@@ -66,7 +66,7 @@ std::shared_ptr<const toolkit::SpriteCollection> Gui() {
     static std::string warnedFor;
     if (warnedFor != file.string()) {
         warnedFor = file.string();
-        engine::Log::Warning("No interface art at " + warnedFor + "; placeholders stand in");
+        engine::Log::Message("No interface art at " + warnedFor + "; placeholders stand in");
     }
     static const auto placeholders = std::make_shared<const toolkit::SpriteCollection>(kCollection);
     return placeholders;
@@ -195,12 +195,31 @@ vhClipAnimation* Bar(Transform* parent, engine::Camera* camera, const std::strin
     const std::string hide = std::string(prefix) + "_hide";
     slide->AddShippedClip(show);
     slide->AddShippedClip(hide);
-    // Out of sight until the goal window is confirmed.
+    // Out of sight until the goal window is confirmed: slid away, or without its clip off.
     if (const auto it = slide->clips.find(hide); it != slide->clips.end() && it->second) {
         slide->Sample(hide, it->second->MaxAnimTime());
+    } else {
+        bar->SetActive(false);
     }
     return slide;
 }
+
+// The level's own camera must neither draw nor hit the interface, which lies in world space
+// where the map is. Whatever else sets that camera's mask (the executable's overlay does), the
+// interface's layer is kept off it, after the updates of every frame.
+class InterfaceLayerKeeper : public engine::Behaviour {
+protected:
+    void Awake() override { Keep(); }
+    void LateUpdate() override { Keep(); }
+
+private:
+    static void Keep() {
+        for (engine::Camera* camera : engine::Camera::allCameras()) {
+            if (camera->cullingMask() == (1 << kUiLayer)) continue;
+            camera->SetCullingMask(camera->cullingMask() & ~(1 << kUiLayer));
+        }
+    }
+};
 
 engine::Camera* MakeInterfaceCamera() {
     GameObject* go = GameObject::Create("GUI Camera");
@@ -209,19 +228,13 @@ engine::Camera* MakeInterfaceCamera() {
     camera->SetDepth(10.0f);
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetCullingMask(1 << kUiLayer);
-    // The level's own camera no longer draws or hits the interface.
-    if (GameObject* main = engine::Find("Main Camera")) {
-        if (auto* world = main->GetComponent<engine::Camera>()) {
-            world->SetCullingMask(world->cullingMask() & ~(1 << kUiLayer));
-        }
-    } else {
-        engine::Log::Warning("The level scene has no \"Main Camera\"; the interface shares it");
-    }
+    go->AddComponent<InterfaceLayerKeeper>();
     return camera;
 }
 
+// The timer lives on the bar's anchor, which stays active while the bar itself may be off.
 TimerPanel* BuildTimerBar(Transform* bar) {
-    auto* timer = bar->gameObject()->AddComponent<TimerPanel>();
+    auto* timer = bar->parent()->gameObject()->AddComponent<TimerPanel>();
     timer->levelNumber = Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 20.0f, kLightInk,
                                toolkit::Anchor::MiddleLeft);
     toolkit::ProgressBar* progress =

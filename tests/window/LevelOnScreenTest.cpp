@@ -155,6 +155,12 @@ constexpr SDL_Rect kStockLine{8, 8, 660, 36};
 
 TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     ASSERT_TRUE(StartGame(std::filesystem::path(GAME_FIXTURES_DIR) / "levels"));
+    const std::string stockAtStart = Overlay().StockText();
+    EXPECT_EQ(Overlay().StatusText(), "Click anywhere to start the level");
+    // The level opens dark behind its fade and then its goal window; the click starts it
+    // without them, and the window shadow is gone a few frames later.
+    Click({kWidth / 2, kHeight - 40});  // the start
+    Frames(10);
     const engine::SdlImage start = Shot("level1_start");
     EXPECT_LT(GrassShare(start), 95) << "the start frame is (nearly) blank";
     EXPECT_GT(GrassShare(start), 20) << "the map does not show";
@@ -164,10 +170,6 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
         EXPECT_TRUE(DrawnNear(start, at))
             << "object " << id << " is not drawn at " << at.x << ", " << at.y;
     }
-    const std::string stockAtStart = Overlay().StockText();
-    EXPECT_EQ(Overlay().StatusText(), "Click anywhere to start the level");
-
-    Click({kWidth / 2, kHeight - 40});  // the start
     EXPECT_EQ(Overlay().StatusText(), "Click a house, a pile or a building site");
     using R = game::ResourceType;
     EXPECT_TRUE(Play(2, [] { return Stock(R::Res_Wood) == 5; }));  // the wood pile
