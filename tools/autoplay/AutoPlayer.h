@@ -121,7 +121,8 @@ private:
     void AnswerStartWindows() { session_.DismissStart(); }
 
     static bool Won() {
-        return game::TaskManager::I()->IsCompleted() || game::GameGUIManager::I()->IsLevelFinished();
+        return game::TaskManager::I()->IsCompleted() ||
+               game::GameGUIManager::I()->IsLevelFinished();
     }
     static bool AllTasksMet() {
         const game::TaskManager& tasks = *game::TaskManager::I();
