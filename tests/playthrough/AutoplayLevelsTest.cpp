@@ -1,0 +1,96 @@
+// The autoplayer on whole levels: the shipped first levels are won within their slowest star
+// limit with a log free of errors, and a level it cannot win is reported with what blocked it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Log.h"
+#include "game/data/Player.h"
+#include "support/LevelHarness.h"
+#include "support/TempDir.h"
+#include "tools/autoplay/AutoPlayer.h"
+#include "tools/autoplay/LevelSession.h"
+
+namespace {
+
+using autoplay::AutoPlayer;
+using autoplay::LevelResult;
+using autoplay::LevelSession;
+
+class ShippedLevelAutoplay : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
+    const int level = GetParam();
+    engine::LogCapture log;
+    testsupport::TempDir saves;
+    LevelSession session(GAME_CONTENT_DIR, saves.path());
+    const LevelResult result = AutoPlayer(session).Play(level);
+
+    ASSERT_TRUE(result.won) << result.Line();
+    ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
+    EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
+    EXPECT_GE(result.stars, 1) << result.Line();
+    for (const engine::LogEntry& entry : log.Entries()) {
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    }
+    // The win is the player's progress: stars kept and the next level open.
+    game::Player& player = game::Player::I();
+    EXPECT_EQ(player.levelStars()[static_cast<std::size_t>(level - 1)], result.stars);
+    EXPECT_GE(player.MaxAvailableLevel(), level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+class AutoplayTest : public ::testing::Test {
+protected:
+    LevelResult Play(int level, double limit = 0.0) {
+        return AutoPlayer(session).Play(level, limit);
+    }
+
+    testsupport::TempDir saves;
+    LevelSession session{testsupport::FixtureLevels(), saves.path()};
+};
+
+TEST_F(AutoplayTest, ReportsTheTaskAndWhyNothingAdvancesIt) {
+    const LevelResult result = Play(2, 30.0);
+    EXPECT_FALSE(result.won);
+    EXPECT_EQ(result.Line(),
+              "level 2: not won after 30 s: gather_wood 0/5 (object 2 Res_Wood has no way from a "
+              "house)");
+}
+
+TEST_F(AutoplayTest, NamesWhatAnUnaffordableActionLacks) {
+    const LevelResult result = Play(4, 30.0);
+    EXPECT_FALSE(result.won);
+    EXPECT_NE(result.blocked.find("object 1 Obj_House01 needs 10 Res_Wood 4 Res_Stone"),
+              std::string::npos)
+        << result.Line();
+}
+
+TEST_F(AutoplayTest, StopsAtTheTimeLimitWithTheJobsUnderWay) {
+    const LevelResult result = Play(1, 1.0);
+    EXPECT_FALSE(result.won);
+    EXPECT_NEAR(result.seconds, 1.0, 0.3);
+    EXPECT_NE(result.blocked.find("under way"), std::string::npos) << result.Line();
+}
+
+TEST_F(AutoplayTest, ALevelThatDoesNotLoadIsNotWon) {
+    engine::LogCapture log;
+    const LevelResult result = Play(8);
+    EXPECT_EQ(result.Line(), "level 8: not won after 0 s: the level did not load");
+}
+
+TEST(AutoplayRepeat, TheSameSeedPlaysTheSameGame) {
+    std::string lines[2];
+    for (std::string& line : lines) {
+        testsupport::TempDir saves;
+        LevelSession session(GAME_CONTENT_DIR, saves.path(), 99);
+        AutoPlayer player(session);
+        player.onTap = [&line](const std::string& tap) { line += tap + "\n"; };
+        line += player.Play(4).Line();
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+}
+
+}  // namespace

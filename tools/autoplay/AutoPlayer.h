@@ -1,0 +1,480 @@
+// The autoplayer: plays one level of a level session like a patient player. Whenever a unit is
+// free and no job waits, it taps the object whose action is available, affordable and advances an
+// unmet task the most (ties by object id); when nothing advances a task it gathers what such an
+// action still lacks; otherwise it waits. It stops when the tasks are met or a game-time limit
+// passes, and says how the level went.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Collider2D.h"
+#include "engine/Log.h"
+#include "game/data/EnumNames.h"
+#include "game/data/GameConsts.h"
+#include "game/data/Player.h"
+#include "game/data/ResourcesAmount.h"
+#include "game/gui/ActionPanelsManager.h"
+#include "game/gui/GameGUIManager.h"
+#include "game/objects/BaseMapObject.h"
+#include "game/objects/BuildingPlace.h"
+#include "game/objects/House.h"
+#include "game/rules/ActionsQueueManager.h"
+#include "game/rules/GameLogicManager.h"
+#include "game/rules/ObjectsManager.h"
+#include "game/rules/TaskManager.h"
+#include "game/units/Unit.h"
+#include "tools/autoplay/LevelSession.h"
+
+namespace autoplay {
+
+struct LevelResult {
+    int level = 0;
+    bool won = false;
+    double seconds = 0.0;  // level time at the end
+    int stars = 0;
+    int slowestStarLimit = 0;  // seconds; 0 when the level sets none
+    std::string blocked;       // why the level was not won
+
+    std::string Line() const {
+        char time[32];
+        std::snprintf(time, sizeof time, "%.0f", seconds);
+        if (won) {
+            return "level " + std::to_string(level) + ": won in " + time + " s, " +
+                   std::to_string(stars) + " stars";
+        }
+        return "level " + std::to_string(level) + ": not won after " + time + " s: " + blocked;
+    }
+};
+
+class AutoPlayer {
+public:
+    explicit AutoPlayer(LevelSession& session) : session_(session) {}
+
+    // Told of every tap, for a trace of the play.
+    std::function<void(const std::string&)> onTap;
+
+    // Loads and plays the level. A time limit of 0 allows twice the slowest star limit (or ten
+    // minutes on a level without one).
+    LevelResult Play(int level, double timeLimitSeconds = 0.0) {
+        LevelResult result;
+        result.level = level;
+        if (!session_.Load(level)) {
+            result.blocked = "the level did not load";
+            return result;
+        }
+        AnswerStartWindows();
+        game::TaskManager& tasks = *game::TaskManager::I();
+        result.slowestStarLimit = tasks.endConditionAmountTotal();
+        const double limit = timeLimitSeconds > 0.0        ? timeLimitSeconds
+                             : result.slowestStarLimit > 0 ? 2.0 * result.slowestStarLimit
+                                                           : 600.0;
+        // Level time stands still if the timer does; frames bound the play all the same.
+        const long maxFrames = static_cast<long>(limit / LevelSession::kFrameTime) + 600;
+        long lookAgain = 0;  // a player who found nothing to do looks again a little later
+        for (long frame = 0; frame < maxFrames && !Won() && LevelTime() < limit; ++frame) {
+            if (frame >= lookAgain && ReadyToTap()) {
+                if (const std::optional<Choice> choice = Choose()) {
+                    TapChoice(*choice);
+                } else {
+                    lookAgain = frame + kLookAgainFrames;
+                }
+            }
+            session_.Step();
+        }
+        // The check that ends the level runs a moment after the last counted change.
+        if (!Won() && AllTasksMet()) session_.StepUntil([] { return Won(); }, 0.5);
+        result.won = Won();
+        result.seconds = LevelTime();
+        result.stars = game::Player::I().currStarsAmount;
+        if (!result.won) result.blocked = WhatBlocks();
+        return result;
+    }
+
+private:
+    using A = game::ActionType;
+    using R = game::ResourceType;
+
+    // Why an object's action cannot be ordered now; Ready when it can.
+    enum class Refusal { Ready, Cost, NoWay, TooFewUnits };
+
+    struct Choice {
+        game::BaseObject* obj = nullptr;
+        A action = A::Act_None;
+        double advance = 0.0;  // the most it advances one unmet task, as a share of the task
+        double net = 0.0;      // the sum over all tasks, spending counted against them
+    };
+
+    // What finishing an action on an object brings: resources (net of its price) and the object
+    // kinds the tasks count, created or taken off the map.
+    struct Effect {
+        game::ResourcesAmount gain;
+        std::vector<game::ObjectType> counted;
+    };
+
+    // The goal window's OK and the start message's button are pressed here once they are
+    // windows; for now the start message is dismissed directly.
+    void AnswerStartWindows() { session_.DismissStart(); }
+
+    static bool Won() {
+        return game::TaskManager::I()->IsCompleted() ||
+               game::GameGUIManager::I()->IsLevelFinished();
+    }
+    static bool AllTasksMet() {
+        const game::TaskManager& tasks = *game::TaskManager::I();
+        for (int slot = 0; slot < game::TaskManager::maxNumTasks; ++slot) {
+            if (tasks.taskHaveAmount[slot] < tasks.taskAmount[slot]) return false;
+        }
+        return true;
+    }
+    static double LevelTime() { return game::TimerPanel::I()->levelTime; }
+
+    static bool ReadyToTap() {
+        if (!game::ActionsQueueManager::I()->actionsQueue.empty()) return false;
+        for (const auto& house : game::ObjectsManager::I()->housesList) {
+            if (house && house->haveFreeWorkers()) return true;
+        }
+        return false;
+    }
+
+    // The action a tap on the object asks for, as the level controller works it out.
+    static A TapAction(game::BaseObject& obj) {
+        game::GameLogicManager& logic = *game::GameLogicManager::I();
+        A action = logic.GetAvailableAction(&obj, true);
+        auto* building = dynamic_cast<game::BaseBuilding*>(&obj);
+        auto* house = dynamic_cast<game::House*>(&obj);
+        if (obj.IsProductionBuilding() && building && action != A::Act_Obj_Upgrade) {
+            return building->isBroken ? A::Act_Obj_RepairBuilding : A::Act_Obj_SpeedUpProduction;
+        }
+        if (obj.IsHealerHouse() && house && house->isNeedRestore) return A::Acr_Obj_Enable;
+        if (house && house->workerDiseased()) return A::Act_Obj_HealWorker;
+        return logic.GetAvailableAction(&obj, false);
+    }
+
+    static Refusal Check(game::BaseObject& obj, A action) {
+        game::GameLogicManager& logic = *game::GameLogicManager::I();
+        const game::ResourcesAmount cost = logic.GetResourcesAmountForAction(action, &obj);
+        if (!game::Player::I().resourcesHave.IsEnoughResources(cost, false)) return Refusal::Cost;
+        if (!logic.PathExists(action, &obj)) return Refusal::NoWay;
+        if (!logic.EnoughHealthWorkers(action, &obj)) return Refusal::TooFewUnits;
+        return Refusal::Ready;
+    }
+
+    static Effect EffectOf(game::BaseObject& obj, A action) {
+        game::GameLogicManager& logic = *game::GameLogicManager::I();
+        Effect effect;
+        effect.gain = logic.GetReward(action, &obj);
+        game::ResourcesAmount cost = logic.GetResourcesAmountForAction(action, &obj);
+        cost.ResetWorkers();  // units come back
+        for (int slot = 0; slot < game::kResourceSlots; ++slot) effect.gain[slot] -= cost[slot];
+        const game::ObjectType type = obj.GetObjectType();
+        switch (action) {
+            case A::Act_Obst_Remove:
+            case A::Act_Res_Take:
+                if (!obj.IsHall()) effect.counted.push_back(type);
+                break;
+            case A::Act_Obj_Build:
+                if (auto* place = dynamic_cast<game::BuildingArea*>(&obj)) {
+                    effect.counted.push_back(place->objToBuild);
+                } else {
+                    effect.counted.push_back(type);
+                }
+                break;
+            case A::Act_Obj_Upgrade:
+                if (obj.IsFarm()) {
+                    effect.counted.push_back(game::ObjectType::Obj_Farm01);
+                } else {
+                    // The old building leaves the map and the next level's takes its place.
+                    effect.counted.push_back(type);
+                    effect.counted.push_back(
+                        static_cast<game::ObjectType>(static_cast<int>(type) + 1));
+                }
+                break;
+            default:
+                break;
+        }
+        return effect;
+    }
+
+    // Kinds of one family count as one (a second stone is a stone), as the tasks count them.
+    static bool SameKind(game::ObjectType counted, game::ObjectType task) {
+        if (counted == task) return true;
+        if (!game::GameConsts::IsObstacle(counted)) return false;
+        auto family = [](game::ObjectType t) {
+            std::string name(game::EnumName(t));
+            while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.pop_back();
+            return name;
+        };
+        return family(counted) == family(task);
+    }
+
+    // What each task slot still lacks once the jobs under way have brought theirs.
+    std::vector<int> Remaining() const {
+        game::TaskManager& tasks = *game::TaskManager::I();
+        std::vector<int> left(game::TaskManager::maxNumTasks, 0);
+        std::vector<Effect> pending;
+        game::ActionsQueueManager& queue = *game::ActionsQueueManager::I();
+        for (const auto* list : {&queue.actionsQueue, &queue.actionsInProgress}) {
+            for (const auto& job : *list) {
+                if (job && job->target) pending.push_back(EffectOf(*job->target, job->action));
+            }
+        }
+        game::ResourcesAmount carried;
+        for (game::Unit* unit : engine::FindObjectsOfType<game::Unit>()) {
+            if (unit->IsCarryingReward()) carried.AddResources(unit->currReward);
+        }
+        for (int slot = 0; slot < game::TaskManager::maxNumTasks; ++slot) {
+            int need = tasks.taskAmount[slot] - tasks.taskHaveAmount[slot];
+            if (auto r = tasks.resoursesIndexes.find(slot); r != tasks.resoursesIndexes.end()) {
+                need -= carried[r->second];
+                for (const Effect& e : pending) need -= std::max(0, e.gain[r->second]);
+            } else if (auto o = tasks.objectsIndexes.find(slot); o != tasks.objectsIndexes.end()) {
+                for (const Effect& e : pending) {
+                    for (game::ObjectType t : e.counted) need -= SameKind(t, o->second) ? 1 : 0;
+                }
+            }
+            left[static_cast<std::size_t>(slot)] = need;
+        }
+        return left;
+    }
+
+    // How far the effect takes each task slot, as a share of the task (negative: spends what a
+    // resource task holds).
+    std::vector<double> Advances(const Effect& effect, const std::vector<int>& left) const {
+        game::TaskManager& tasks = *game::TaskManager::I();
+        std::vector<double> shares(game::TaskManager::maxNumTasks, 0.0);
+        for (int slot = 0; slot < game::TaskManager::maxNumTasks; ++slot) {
+            const int amount = tasks.taskAmount[slot];
+            const int need = left[static_cast<std::size_t>(slot)];
+            if (amount <= 0) continue;
+            int delta = 0;
+            if (auto r = tasks.resoursesIndexes.find(slot); r != tasks.resoursesIndexes.end()) {
+                delta = effect.gain[r->second];
+            } else if (auto o = tasks.objectsIndexes.find(slot); o != tasks.objectsIndexes.end()) {
+                for (game::ObjectType t : effect.counted) delta += SameKind(t, o->second) ? 1 : 0;
+            }
+            if (delta > 0) delta = std::min(delta, std::max(0, need));
+            shares[static_cast<std::size_t>(slot)] = static_cast<double>(delta) / amount;
+        }
+        return shares;
+    }
+
+    // Whether a finger could reach the object: a switched-off touch item or colliders all
+    // switched off (a filled pit, a mended bridge) take no taps.
+    static bool Tappable(const game::BaseObject& obj) {
+        if (obj.uiItem && !obj.uiItem->enabled()) return false;
+        const std::vector<engine::Collider2D*> colliders = obj.GetComponents<engine::Collider2D>();
+        return colliders.empty() ||
+               std::any_of(colliders.begin(), colliders.end(),
+                           [](const engine::Collider2D* c) { return c->enabled(); });
+    }
+
+    // The objects of the level that offer an action now, in id order.
+    static std::vector<std::pair<game::BaseObject*, A>> Offers() {
+        std::vector<std::pair<game::BaseObject*, A>> offers;
+        game::ActionsQueueManager& queue = *game::ActionsQueueManager::I();
+        for (const auto& ref : game::ObjectsManager::I()->objectsList) {
+            game::BaseObject* obj = ref.Get();
+            if (!obj || !obj->gameObject()->activeInHierarchy()) continue;
+            if (queue.HasActionFor(obj)) continue;  // a second tap would cancel it
+            if (!Tappable(*obj)) continue;
+            const A action = TapAction(*obj);
+            if (action != A::Act_None) offers.emplace_back(obj, action);
+        }
+        std::sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) {
+            return a.first->ObjectID() < b.first->ObjectID();
+        });
+        return offers;
+    }
+
+    std::optional<Choice> Choose() {
+        const std::vector<int> left = Remaining();
+        std::optional<Choice> best;
+        auto consider = [&best](const Choice& c) {
+            if (c.advance <= 0.0) return;
+            if (!best || c.advance > best->advance ||
+                (c.advance == best->advance && c.net > best->net)) {
+                best = c;
+            }
+        };
+        // What the actions that would advance a task, but are not affordable, still lack.
+        std::vector<game::ResourcesAmount> lacking;
+        std::vector<Choice> ready;
+        for (const auto& [obj, action] : Offers()) {
+            if (Refused(*obj)) continue;
+            const Refusal refusal = Check(*obj, action);
+            const std::vector<double> shares = Advances(EffectOf(*obj, action), left);
+            Choice c{obj, action, *std::max_element(shares.begin(), shares.end()), 0.0};
+            for (double s : shares) c.net += s;
+            if (refusal == Refusal::Ready) {
+                ready.push_back(c);
+                consider(c);
+            } else if (refusal == Refusal::Cost && c.advance > 0.0) {
+                lacking.push_back(Lacking(*obj, action));
+            }
+        }
+        if (best || lacking.empty()) return best;
+        // Nothing advances a task: gather for the cheapest-to-cover action that would.
+        for (Choice& c : ready) {
+            const Effect effect = EffectOf(*c.obj, c.action);
+            c.advance = 0.0;
+            for (const game::ResourcesAmount& need : lacking) {
+                int covered = 0, total = 0;
+                for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+                    if (need[slot] <= 0) continue;
+                    total += need[slot];
+                    covered += std::clamp(effect.gain[slot], 0, need[slot]);
+                }
+                if (total > 0)
+                    c.advance = std::max(c.advance, static_cast<double>(covered) / total);
+            }
+            consider(c);
+        }
+        return best;
+    }
+
+    // What the stock and the rewards on their way home lack of the action's price.
+    static game::ResourcesAmount Lacking(game::BaseObject& obj, A action) {
+        game::ResourcesAmount need =
+            game::GameLogicManager::I()->GetResourcesAmountForAction(action, &obj);
+        need.ResetWorkers();
+        const game::ResourcesAmount& stock = game::Player::I().resourcesHave;
+        for (int slot = 0; slot < game::kResourceSlots; ++slot) need[slot] -= stock[slot];
+        for (game::Unit* unit : engine::FindObjectsOfType<game::Unit>()) {
+            if (!unit->IsCarryingReward()) continue;
+            for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+                need[slot] -= unit->currReward[slot];
+            }
+        }
+        return need;
+    }
+
+    void TapChoice(const Choice& choice) {
+        const int id = choice.obj->ObjectID();
+        const std::string what = "tap " + std::to_string(id) + " " +
+                                 std::string(game::EnumName(choice.obj->GetObjectType())) + " " +
+                                 std::string(game::EnumName(choice.action));
+        if (onTap) {
+            char at[32];
+            std::snprintf(at, sizeof at, "%7.1f s: ", LevelTime());
+            onTap(at + what);
+        }
+        session_.Tap(id);
+        // A tap the level turned down (a popup instead of a job) is not tried again until the
+        // level has changed a little.
+        game::BaseObject* obj = session_.Object(id);
+        if (obj && !game::ActionsQueueManager::I()->HasActionFor(obj)) {
+            if (onTap) onTap("         refused: " + RefusalShown(*obj));
+            refused_.push_back({id, LevelTime() + kRefusalPause});
+            game::GameLogicManager::I()->ResetSelectedObject();
+        }
+    }
+
+    // The popup the refused tap opened on the object, or what else was selected instead.
+    static std::string RefusalShown(const game::BaseObject& obj) {
+        using Kind = game::ActionPanelsManager::PanelKind;
+        const auto& panels = game::ActionPanelsManager::I()->shownPanels;
+        if (!panels.empty() && panels.back().object.Get() == &obj) {
+            switch (panels.back().kind) {
+                case Kind::NotEnoughResources:
+                    return "not enough resources";
+                case Kind::NeededUnits:
+                    return "too few units";
+                case Kind::NoWay:
+                    return "no way";
+                case Kind::NoWell:
+                    return "no well";
+            }
+        }
+        const game::BaseObject* selected = game::GameLogicManager::I()->SelectedObject();
+        if (selected && selected != &obj) {
+            return "the tap reached object " + std::to_string(selected->ObjectID());
+        }
+        return "no popup";
+    }
+
+    bool Refused(const game::BaseObject& obj) {
+        const double now = LevelTime();
+        refused_.erase(std::remove_if(refused_.begin(), refused_.end(),
+                                      [now](const auto& r) { return r.second <= now; }),
+                       refused_.end());
+        return std::any_of(refused_.begin(), refused_.end(),
+                           [&obj](const auto& r) { return r.first == obj.ObjectID(); });
+    }
+
+    // One line on what kept the level from being won: each unmet task, and why the actions
+    // that would advance it cannot be ordered.
+    std::string WhatBlocks() const {
+        game::TaskManager& tasks = *game::TaskManager::I();
+        const std::vector<int> left = Remaining();
+        const std::vector<int> anyNeed(game::TaskManager::maxNumTasks, 1 << 20);
+        const auto offers = Offers();
+        std::string text;
+        for (int slot = 0; slot < game::TaskManager::maxNumTasks; ++slot) {
+            if (tasks.taskHaveAmount[slot] >= tasks.taskAmount[slot]) continue;
+            const auto type = static_cast<game::TaskType>(tasks.taskType[slot]);
+            std::string line = std::string(game::EnumName(type)) + " " +
+                               std::to_string(tasks.taskHaveAmount[slot]) + "/" +
+                               std::to_string(tasks.taskAmount[slot]);
+            std::string why;
+            game::ActionsQueueManager& queue = *game::ActionsQueueManager::I();
+            for (const auto* list : {&queue.actionsQueue, &queue.actionsInProgress}) {
+                for (const auto& job : *list) {
+                    if (!job || !job->target) continue;
+                    const Effect effect = EffectOf(*job->target, job->action);
+                    if (Advances(effect, anyNeed)[static_cast<std::size_t>(slot)] <= 0.0) continue;
+                    if (!why.empty()) why += "; ";
+                    why += "object " + std::to_string(job->target->ObjectID()) + " " +
+                           std::string(game::EnumName(job->target->GetObjectType())) +
+                           " is under way";
+                }
+            }
+            for (const auto& [obj, action] : offers) {
+                const std::vector<double> shares = Advances(EffectOf(*obj, action), left);
+                if (shares[static_cast<std::size_t>(slot)] <= 0.0) continue;
+                if (!why.empty()) why += "; ";
+                why += "object " + std::to_string(obj->ObjectID()) + " " +
+                       std::string(game::EnumName(obj->GetObjectType())) + " " +
+                       Explain(*obj, action);
+            }
+            line +=
+                " (" + (why.empty() ? std::string("nothing on the map advances it") : why) + ")";
+            text += (text.empty() ? "" : ", ") + line;
+        }
+        return text.empty() ? "the tasks are met but the level did not end" : text;
+    }
+
+    static std::string Explain(game::BaseObject& obj, A action) {
+        switch (Check(obj, action)) {
+            case Refusal::Cost: {
+                std::string need;
+                const game::ResourcesAmount lack = Lacking(obj, action);
+                for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+                    if (lack[slot] <= 0) continue;
+                    need += (need.empty() ? "" : " ") + std::to_string(lack[slot]) + " " +
+                            std::string(game::EnumName(static_cast<R>(slot)));
+                }
+                return "needs " + (need.empty() ? std::string("units") : need);
+            }
+            case Refusal::NoWay:
+                return "has no way from a house";
+            case Refusal::TooFewUnits:
+                return "needs more healthy units";
+            case Refusal::Ready:
+                break;
+        }
+        return "could be ordered";
+    }
+
+    static constexpr double kRefusalPause = 5.0;
+    static constexpr long kLookAgainFrames = 6;
+
+    LevelSession& session_;
+    std::vector<std::pair<int, double>> refused_;  // object id, level time it may be tried again
+};
+
+}  // namespace autoplay
