@@ -30,6 +30,10 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
     EXPECT_GE(result.stars, 1) << result.Line();
+    // Played through the level's windows: the start pressed like a player, the finish window
+    // showing the stars that were earned.
+    EXPECT_FALSE(log.Contains("no start windows to press"));
+    EXPECT_EQ(result.finishWindowStars, result.stars);
     for (const engine::LogEntry& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     }

@@ -12,14 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "game/core/AppTimer.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameConsts.h"
 #include "game/data/Player.h"
 #include "game/data/ResourcesAmount.h"
 #include "game/gui/ActionPanelsManager.h"
+#include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
+#include "game/gui/vhWindowManager.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
 #include "game/objects/House.h"
@@ -37,8 +42,9 @@ struct LevelResult {
     bool won = false;
     double seconds = 0.0;  // level time at the end
     int stars = 0;
-    int slowestStarLimit = 0;  // seconds; 0 when the level sets none
-    std::string blocked;       // why the level was not won
+    int finishWindowStars = -1;  // the stars the finish window showed; -1 when it never showed
+    int slowestStarLimit = 0;    // seconds; 0 when the level sets none
+    std::string blocked;         // why the level was not won
 
     std::string Line() const {
         char time[32];
@@ -91,6 +97,7 @@ public:
         result.won = Won();
         result.seconds = LevelTime();
         result.stars = game::Player::I().currStarsAmount;
+        if (result.won) result.finishWindowStars = FinishWindowStars(result.stars);
         if (!result.won) result.blocked = WhatBlocks();
         return result;
     }
@@ -116,9 +123,63 @@ private:
         std::vector<game::ObjectType> counted;
     };
 
-    // The goal window's OK and the start message's button are pressed here once they are
-    // windows; for now the start message is dismissed directly.
-    void AnswerStartWindows() { session_.DismissStart(); }
+    // Presses the goal window's OK and then the start message's button through the interface
+    // camera and the touch path, as a player does. A level scene without its frame windows
+    // (a data folder without the interface) is started directly instead.
+    void AnswerStartWindows() {
+        if (PressWhenShown("StartPanel", "StartPanel/ButtonOk") &&
+            PressWhenShown("StartMessage", "StartMessage/Content/ButtonOk") &&
+            session_.StepUntil([] { return game::AppTimer::I()->gameTimeScale() > 0.0f; }, 5.0)) {
+            return;
+        }
+        engine::Log::Message("autoplay: no start windows to press; the level is started directly");
+        session_.DismissStart();
+    }
+
+    // Waits for the finish window and its stars to come up, and counts the stars it shows.
+    int FinishWindowStars(int expected) {
+        auto shownStars = [] {
+            const auto* panel = engine::FindObjectOfType<game::FinishPanel>();
+            if (panel == nullptr) return -1;
+            int n = 0;
+            for (const auto& star : panel->stars) {
+                if (const engine::GameObject* go = star.Get(); go && go->activeSelf()) ++n;
+            }
+            return n;
+        };
+        if (!session_.StepUntil(
+                [&] { return WindowShown("FinishPanel") && shownStars() >= expected; }, 15.0)) {
+            return WindowShown("FinishPanel") ? shownStars() : -1;
+        }
+        return shownStars();
+    }
+
+    static bool WindowShown(const char* name) {
+        if (!game::GameGUIManager::Inited()) return false;
+        const game::vhWindowManager* windows = game::GameGUIManager::I()->windowManager.Get();
+        if (windows == nullptr) return false;
+        const game::vhWindow* w = windows->FindWindow(name);
+        if (w == nullptr) return false;
+        for (const auto& shown : windows->showedWndList) {
+            if (shown == w) return true;
+        }
+        return false;
+    }
+
+    // Waits (engine time, the game clock stands still before the start) until the window is
+    // fully shown, then taps the button at its place on the screen.
+    bool PressWhenShown(const char* window, const std::string& button) {
+        if (!session_.StepUntil([window] { return WindowShown(window); }, 10.0)) return false;
+        engine::GameObject* go = engine::Find("GUI/" + button);
+        engine::GameObject* cameraObject = engine::Find("GUI Camera");
+        if (go == nullptr || cameraObject == nullptr) return false;
+        const auto* camera = cameraObject->GetComponent<engine::Camera>();
+        if (camera == nullptr) return false;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(go->transform()->position());
+        session_.Engine().Tap({screen.x, screen.y});
+        session_.Step();
+        return true;
+    }
 
     static bool Won() {
         return game::TaskManager::I()->IsCompleted() ||
