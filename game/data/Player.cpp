@@ -142,7 +142,7 @@ engine::Vector3 Player::PositionOf(const engine::Component* obj) {
 }
 
 bool Player::DecreaseResources(const ResourcesAmount& resourcesToDecrease,
-                               const engine::Vector3& effPos) {
+                               const engine::Vector3& effPos, bool reportShortfall) {
     std::string shortfall;
     for (int slot = 0; slot < kResourceSlots; ++slot) {
         const long long demand = resourcesToDecrease[slot];
@@ -153,7 +153,9 @@ bool Player::DecreaseResources(const ResourcesAmount& resourcesToDecrease,
         }
     }
     resourcesHave.DecreaseResources(resourcesToDecrease, true);
-    if (!shortfall.empty()) engine::Log::Warning("The level's stock went below zero:" + shortfall);
+    if (!shortfall.empty() && reportShortfall) {
+        engine::Log::Warning("The level's stock went below zero:" + shortfall);
+    }
     event_resourcesAmountChanged.Raise(resourcesHave);
     if (!IsOrigin(effPos) && resourcesEffectHandler)
         resourcesEffectHandler(resourcesToDecrease, effPos, false);

@@ -140,12 +140,13 @@ public:
     }
     // Subtracts every slot whether or not the stock covers it (callers that mind test first),
     // raises the change event and lets the amounts fall at effPos. False, with a warning, when
-    // the stock did not cover it and a slot went below zero.
+    // the stock did not cover it and a slot went below zero. A caller whose dip is deliberate
+    // and made good at once (a trade's paid-again amount) passes reportShortfall false.
     bool DecreaseResources(const ResourcesAmount& resourcesToDecrease,
-                           const engine::Vector3& effPos);
+                           const engine::Vector3& effPos, bool reportShortfall = true);
     bool DecreaseResources(const ResourcesAmount& resourcesToDecrease,
-                           const engine::Component* obj) {
-        return DecreaseResources(resourcesToDecrease, PositionOf(obj));
+                           const engine::Component* obj, bool reportShortfall = true) {
+        return DecreaseResources(resourcesToDecrease, PositionOf(obj), reportShortfall);
     }
 
     // Plays the flying amounts of a change of the stock; the effects installs it. Without one

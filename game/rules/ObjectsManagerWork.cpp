@@ -99,7 +99,9 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
     if (action == A::Act_Res_Take && rules::IsTradeHall(*obj)) {
         ResourcesAmount paid = logic->GetResourcesAmountForAction(action, obj);
         paid.ResetWorkers();
-        player.DecreaseResources(paid, obj);
+        // Paid when the job was queued: this only shows the amount falling and puts it back, so
+        // the moment below zero is no shortfall.
+        player.DecreaseResources(paid, obj, false);
         player.AddResources(paid, static_cast<const engine::Component*>(nullptr));
     }
     if ((action == A::Act_Res_Take || action == A::Act_Obst_Remove) && !rules::IsTradeHall(*obj) &&

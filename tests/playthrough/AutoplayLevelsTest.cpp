@@ -33,6 +33,8 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     // Played through the level's windows: the start pressed like a player, the finish window
     // showing the stars that were earned.
     EXPECT_FALSE(log.Contains("no start windows to press"));
+    // Trades show their paid amount falling and put it back: no shortfall for the log.
+    EXPECT_FALSE(log.Contains("went below zero"));
     EXPECT_EQ(result.finishWindowStars, result.stars);
     for (const engine::LogEntry& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
