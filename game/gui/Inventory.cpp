@@ -298,7 +298,7 @@ void CellsPanel::UpdateInventoryUI(int changeCountCells, int, const ResourcesAmo
     for (int i = 0; i < c && i < static_cast<int>(inventoryCellsList.size()); ++i) {
         SetShown(inventoryCellsList[static_cast<std::size_t>(i)], true);
     }
-    engine::Vector3 container = CellPos[static_cast<std::size_t>(std::min(c + 1, 11))];
+    engine::Vector3 container = CellPos[static_cast<std::size_t>(std::min(c, 11))];
     container.x = twoColumns ? -20.0f : 59.0f;
     container.z = 48.5f;
     if (engine::Transform* t = transformCellsPanel.Get()) t->SetLocalPosition(container);
