@@ -435,7 +435,7 @@ constexpr float kInventoryZ = 860.0f;
 constexpr float kCellStep = 80.0f;
 constexpr float kFirstCellY = 406.0f;
 constexpr float kColumnStep = 100.0f;
-constexpr float kColumnX = 140.0f;
+constexpr float kColumnX = 0.0f;
 
 // The panel, put away until the first item comes; the flying icons and the sparkle hidden.
 void BuildInventoryPanel(Transform* ui, engine::Camera* camera) {
@@ -473,7 +473,9 @@ void BuildInventoryPanel(Transform* ui, engine::Camera* camera) {
             GameObject* cell =
                 Child(columnObject->transform(), "Cell" + std::to_string(row),
                       {0.0f, kFirstCellY - kCellStep * static_cast<float>(row), -1.0f});
-            cell->AddComponent<toolkit::Sprite>()->SetSprite("ico_res_Res_inv_it1_castiron_ingot");
+            auto* icon = cell->AddComponent<toolkit::Sprite>();
+            icon->SetSprite("ico_res_Res_inv_it1_castiron_ingot");
+            icon->SetScale({0.9f, 0.9f, 1.0f});
             Label(cell->transform(), "Count", "", {24.0f, -22.0f, -1.0f}, 22.0f, kLightInk)
                 ->gameObject()
                 ->SetActive(false);
