@@ -7,6 +7,7 @@
 #include "game/data/Player.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/Inventory.h"
 
 namespace game {
 
@@ -133,7 +134,7 @@ void FinishPanel::OnButtonContinue_Click(toolkit::TouchItem*) {
     // A second tap while the window goes would skip a level.
     if (!IsShowed()) return;
     HideSelf();
-    CellsPanel::CloseInventoryGUI();
+    if (CellsPanel* cells = CellsPanel::Find()) cells->CloseInventoryGUI();
     if (GameGUIManager::Inited()) GameGUIManager::I()->MoveToGame(false);
     if (LevelDataManager::Inited()) LevelDataManager::I()->NextLevel();
 }

@@ -13,10 +13,6 @@ void DialogsManager::ShowDialog() {
     }
 }
 
-void InventoryResourcesManager::SelectResourcesToInventory(const ResourcesAmount&) {
-    ++selectCount;
-}
-
 void ConfirmPanel::OnEnable() {
     if (toolkit::TextMesh* t = title.Get()) t->SetText(GUIPanelsParams::confirmTitle);
     if (toolkit::TextMesh* b = body.Get()) b->SetText(GUIPanelsParams::confirmBody);

@@ -1,5 +1,5 @@
 // Stand-ins of what the level's frame calls from later work: the story dialog, tutorials, the
-// inventory panel, the common confirm and settings windows, trophies and analytics reports. Each
+// common confirm and settings windows, trophies and analytics reports. Each
 // is the least form that runs and can be observed; the real ones replace them.
 #pragma once
 
@@ -30,18 +30,6 @@ public:
 class TutorialsManager {
 public:
     static bool HasImplementationForLevel(int level) { return false; }
-};
-
-// The inventory panel: what it was asked to show and to close.
-class InventoryResourcesManager {
-public:
-    static void SelectResourcesToInventory(const ResourcesAmount& stock);
-    static inline int selectCount = 0;
-};
-class CellsPanel {
-public:
-    static void CloseInventoryGUI() { ++closeCount; }
-    static inline int closeCount = 0;
 };
 
 // The texts and callbacks of the shared confirmation window; an opener fills them, then shows

@@ -9,6 +9,7 @@
 #include "game/data/ResourcesAmount.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/Inventory.h"
 #include "game/gui/TimerPanel.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/rules/TaskManager.h"
@@ -79,7 +80,9 @@ void StartPanel::HandOverStartingItems() {
     }
     Player& player = Player::I();
     player.AddResources(items, engine::Vector3{});
-    InventoryResourcesManager::SelectResourcesToInventory(player.resourcesHave);
+    if (InventoryResourcesManager* inventory = InventoryResourcesManager::Find()) {
+        inventory->SelectResourcesToInventory(player.resourcesHave);
+    }
 }
 
 void StartPanel::OnButtonOk_Click(toolkit::TouchItem*) {

@@ -279,14 +279,23 @@ ResourcesAmount GameLogicManager::NeedHealthWorkersList(ActionType action, BaseO
 bool GameLogicManager::CheckIfActionCanBeDone(ActionType action, BaseObject* obj) {
     if (!obj) obj = SelectedObject();
     if (!obj) return false;
-    const bool anyStateNeedsWell =
-        obj->IsGardenTree() || obj->IsQuest_tables() || obj->IsObst_gapr() || NeedsWell(obj);
-    if (anyStateNeedsWell && !UsableWell()) {
+    if (AnyStateNeedsWell(obj) && !UsableWell()) {
         ActionPanelsManager::I()->ShowPanel_NoWell(obj);
         return false;
     }
+    return CanActionBeDone(action, obj);
+}
+
+bool GameLogicManager::CanActionBeDone(ActionType action, BaseObject* obj) {
+    if (!obj) obj = SelectedObject();
+    if (!obj) return false;
+    if (AnyStateNeedsWell(obj) && !UsableWell()) return false;
     return Player::I().resourcesHave.IsEnoughResources(GetResourcesAmountForAction(action, obj),
                                                        false);
+}
+
+bool GameLogicManager::AnyStateNeedsWell(BaseObject* obj) const {
+    return obj->IsGardenTree() || obj->IsQuest_tables() || obj->IsObst_gapr() || NeedsWell(obj);
 }
 
 void GameLogicManager::CallAudioClipAccordingToObject(BaseObject* obj) {

@@ -38,6 +38,9 @@ public:
     bool EnoughHealthWorkers(ActionType action, BaseObject* objToWork = nullptr);
     ResourcesAmount NeedHealthWorkersList(ActionType action, BaseObject* objToWork = nullptr);
     bool CheckIfActionCanBeDone(ActionType action, BaseObject* obj = nullptr);
+    // The same test without its side effects: no popup over an object short of water. Hints ask
+    // this, so a hint never answers the player with a refusal.
+    bool CanActionBeDone(ActionType action, BaseObject* obj = nullptr);
     void CallAudioClipAccordingToObject(BaseObject* obj);
 
     // ---- costs and rewards; every result is the caller's own vector ----
@@ -75,6 +78,8 @@ private:
     // The first intact, non-empty water column a fireman can reach, or null.
     BaseMapObject* UsableWell();
     bool NeedsWell(BaseObject* obj) const;
+    // Also the kinds that need water in only some of their states.
+    bool AnyStateNeedsWell(BaseObject* obj) const;
 
     engine::Ref<BaseObject> selectedObject;
     bool tasksSubscribed_ = false;

@@ -15,6 +15,7 @@
 #include "game/data/LevelDataManager.h"
 #include "game/data/ObjectsDataManager.h"
 #include "game/gui/ActionPanelsManager.h"
+#include "game/gui/ObjectsHighlighter.h"
 #include "game/presentation/EffectManager.h"
 #include "game/presentation/LevelGround.h"
 #include "game/rules/ActionsQueueManager.h"
@@ -75,6 +76,7 @@ void BuildGameScene() {
     Manager<EffectManager>("EffectManager");
     Manager<ActionPanelsManager>("ActionPanelsManager");
     Manager<InfoPanelManager>("InfoPanelManager");
+    Manager<ObjectsHighlighter>("ObjectsHighlighter");
     auto* incidents = engine::GameObject::Create("LevelIncidents");
     incidents->AddComponent<DiseaseUnitManager>();
     incidents->AddComponent<BreakingBuildManager>();

@@ -18,6 +18,7 @@
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/Inventory.h"
 #include "game/gui/OpacityAdapter.h"
 #include "game/gui/PausePanel.h"
 #include "game/gui/SpriteButton.h"
@@ -425,6 +426,87 @@ GameObject* BuildGuidePanel(Transform* root) {
 
 }  // namespace
 
+// ---- the inventory panel ----
+
+// The panel stands at the right edge, between the bars; its numbers are in the panel's own
+// units, which the holder scales to the interface.
+constexpr float kInventoryScale = 0.55f;
+constexpr float kInventoryZ = 860.0f;
+constexpr float kCellStep = 80.0f;
+constexpr float kFirstCellY = 406.0f;
+constexpr float kColumnStep = 100.0f;
+constexpr float kColumnX = 0.0f;
+
+// The panel, put away until the first item comes; the flying icons and the sparkle hidden.
+void BuildInventoryPanel(Transform* ui, engine::Camera* camera) {
+    GameObject* holder = Child(ui, "InventoryAnchor", {0.0f, 0.0f, kInventoryZ});
+    auto* place = holder->AddComponent<toolkit::CameraAnchor>();
+    place->anchor = toolkit::Anchor::MiddleRight;
+    place->offset = {-88.0f, 25.0f};
+    place->anchorCamera = camera;
+    GameObject* panelObject = Child(holder->transform(), "CellsPanel", {});
+    panelObject->transform()->SetLocalScale({kInventoryScale, kInventoryScale, 1.0f});
+    Transform* panelRoot = panelObject->transform();
+
+    auto* cells = panelObject->AddComponent<CellsPanel>();
+    auto* manager = panelObject->AddComponent<InventoryResourcesManager>();
+    auto* inventory = panelObject->AddComponent<Inventory>();
+    cells->inventoryResourcesManager = manager;
+    manager->cellsPanel = cells;
+    manager->inventory = inventory;
+    inventory->cellsPanel = cells;
+    inventory->inventoryResourcesManager = manager;
+    cells->speedmove2 = 12.0f;
+
+    GameObject* background = Child(panelRoot, "Background", {440.0f, 115.0f, 51.5f});
+    auto* backSprite = Panel(background, "panel_dark", {549.2679f, 252.0f});
+    backSprite->SetAnchor(toolkit::Anchor::UpperCenter);
+    cells->backgroundCellsPanel = backSprite;
+    GameObject* container = Child(panelRoot, "Cells", {59.0f, -417.0f, 48.5f});
+    cells->transformCellsPanel = container->transform();
+    for (int column = 0; column < 2; ++column) {
+        GameObject* columnObject =
+            Child(container->transform(), "Column" + std::to_string(column + 1),
+                  {kColumnX + kColumnStep * static_cast<float>(column), 0.0f, 0.0f});
+        (column == 0 ? cells->column1CellsPanel : cells->column2CellsPanel) = columnObject;
+        for (int row = 0; row < 12; ++row) {
+            GameObject* cell =
+                Child(columnObject->transform(), "Cell" + std::to_string(row),
+                      {0.0f, kFirstCellY - kCellStep * static_cast<float>(row), -1.0f});
+            auto* icon = cell->AddComponent<toolkit::Sprite>();
+            icon->SetSprite("ico_res_Res_inv_it1_castiron_ingot");
+            icon->SetScale({0.9f, 0.9f, 1.0f});
+            Label(cell->transform(), "Count", "", {24.0f, -22.0f, -1.0f}, 22.0f, kLightInk)
+                ->gameObject()
+                ->SetActive(false);
+            cell->SetActive(false);
+            cells->inventoryCellsList.emplace_back(cell);
+        }
+    }
+
+    // The flying icons live in the interface's own space, not the panel's.
+    const auto flyer = [ui](const char* name) {
+        GameObject* go = Child(ui, name, {0.0f, 0.0f, -20.0f});
+        auto* sprite = go->AddComponent<toolkit::Sprite>();
+        sprite->SetSprite("ico_res_Res_inv_it1_castiron_ingot");
+        return sprite;
+    };
+    cells->res1CellSprite = flyer("PickUpIcon");
+    cells->res1CellSprite->SetEnabled(false);
+    cells->animationResource1 = cells->res1CellSprite->gameObject();
+    cells->res1MixCellSprite = flyer("MixIcon1");
+    cells->animationMixResource1 = cells->res1MixCellSprite->gameObject();
+    cells->animationMixResource1->SetActive(false);
+    cells->res2MixCellSprite = flyer("MixIcon2");
+    cells->animationMixResource2 = cells->res2MixCellSprite->gameObject();
+    cells->animationMixResource2->SetActive(false);
+    GameObject* sparkle = Child(ui, "MixSparkle", {0.0f, 0.0f, -21.0f});
+    Picture(sparkle, "star_full", {60.0f, 60.0f});
+    sparkle->SetActive(false);
+    cells->particleEffect = sparkle;
+    cells->CloseInventoryGUI();
+}
+
 void BuildLevelFrame() {
     engine::Camera* camera = MakeInterfaceCamera();
     GameObject* root = GameObject::Create("GUI");
@@ -489,6 +571,8 @@ void BuildLevelFrame() {
     single->wndManager = manager;
     windowsObject->SetActive(true);
     gui->windowManager = manager;
+
+    BuildInventoryPanel(ui, camera);
 
     SetLayerBelow(root, kUiLayer);
 }

@@ -10,6 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "game/gui/GameIconView.h"
+#include "game/gui/ObjectsHighlighter.h"
 #include "game/objects/Hall.h"
 #include "game/objects/Obstacle.h"
 #include "game/objects/ProductionBuilding.h"
@@ -60,6 +61,7 @@ T* Tappable(GameObject& root, std::string sprite = {}) {
     auto* item = root.AddComponent<toolkit::TouchItem>();
     T* obj = root.AddComponent<T>();
     obj->uiItem = item;
+    root.AddComponent<HighlightingObject>();
     for (std::size_t i = 0; i < kWorkSpots.size(); ++i) {
         GameObject* spot = Part(root, "workPoint" + std::to_string(i), kWorkSpots[i]);
         auto point = std::make_shared<WorkPoint>();

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "game/gui/ObjectsHighlighter.h"
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BuildingPlace.h"
 #include "game/objects/House.h"
@@ -58,6 +59,7 @@ T* MapObject(engine::GameObject& root) {
     auto* item = root.AddComponent<toolkit::TouchItem>();
     T* obj = root.AddComponent<T>();
     obj->uiItem = item;
+    root.AddComponent<HighlightingObject>();
     for (std::size_t i = 0; i < kWorkSpots.size(); ++i) {
         engine::GameObject* spot = Child(root, "workPoint" + std::to_string(i), kWorkSpots[i]);
         auto point = std::make_shared<WorkPoint>();

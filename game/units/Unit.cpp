@@ -459,8 +459,9 @@ void Unit::OnReturnedToHouse() {
         Player::I().AddResources(currReward, at);
         carrying_ = false;
     }
-    UniqResourcesReward.clear();
+    // The panel reads the loot before it is emptied.
     SendObjectHouseTransformPos();
+    UniqResourcesReward.clear();
     gameObject()->SetActive(false);
     unitReturnedHome_event.Raise();
 }

@@ -74,8 +74,9 @@ public:
 
     // Appends a point with pointID -1 at the work point's spot (the route's first point's depth).
     void AddWorkPointToPath(PathInfo& aPath, const WorkPoint* aWorkPoint);
-    // Hands inventory loot to the inventory panel once it exists.
-    void SendObjectHouseTransformPos() {}
+    // Hands the inventory items brought home to the level's inventory panel: the pick-up is
+    // announced from beside the house, and loot marks it pending.
+    void SendObjectHouseTransformPos();
 
     engine::Routine IE_waitHorn();
     engine::Routine IE_waitHornforUniwObject1();

@@ -8,6 +8,7 @@
 
 #include "../game/gui/FrameData.h"
 #include "WindowTestSupport.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,6 +18,7 @@
 #include "game/data/Player.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
+#include "game/gui/Inventory.h"
 #include "game/scenes/GameScene.h"
 #include "game/templates/Templates.h"
 #include "support/TempDir.h"
@@ -130,6 +132,35 @@ TEST_F(LevelFrameWindowTest, GoalWindowLevelInPlayAndFinishWindow) {
     EXPECT_TRUE(finish->stars[1]->activeSelf());
     EXPECT_FALSE(finish->stars[2]->activeSelf());
     EXPECT_FALSE(Dark(Shot("level_finish_window", {0, 160})));
+}
+
+// Thirteen kinds of items fill the inventory's first column and open its second.
+TEST_F(LevelFrameWindowTest, InventoryWithThirteenKinds) {
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(Until([this] { return Shown("StartPanel"); }, 10));
+    ASSERT_TRUE(Click("StartPanel/ButtonOk"));
+    ASSERT_TRUE(Until([this] { return Shown("StartMessage"); }, 10));
+    ASSERT_TRUE(Click("StartMessage/Content/ButtonOk"));
+    game::ResourcesAmount items;
+    for (int k = 0; k < 13; ++k) items[game::kFirstInventorySlot + k] = k + 1;
+    game::Player::I().AddResources(items, engine::Vector3{});
+    Wait(1);
+    game::CellsPanel* cells = game::CellsPanel::Find();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_TRUE(cells->column2CellsPanel->activeSelf());
+    const engine::Camera* camera = engine::Find("GUI Camera")->GetComponent<engine::Camera>();
+    const engine::Vector3 last =
+        camera->WorldToScreenPoint(cells->inventoryCellsList[12]->transform()->position());
+    const engine::Vector3 first =
+        camera->WorldToScreenPoint(cells->inventoryCellsList[0]->transform()->position());
+    // Both columns lie on the screen, between the bars.
+    for (const engine::Vector3& cell : {first, last}) {
+        EXPECT_GT(cell.x, 0.0f);
+        EXPECT_LT(cell.x, 1366.0f);
+        EXPECT_GT(cell.y, 80.0f);
+        EXPECT_LT(cell.y, 768.0f - 72.0f);
+    }
+    EXPECT_FALSE(Dark(Shot("level_inventory", {first.x - 683.0f, first.y - 384.0f})));
 }
 
 }  // namespace

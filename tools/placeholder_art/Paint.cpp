@@ -90,12 +90,14 @@ enum class Family {
     Icon,
     Figure,
     Panel,
-    Solid
+    Solid,
+    Glow
 };
 
 Family FamilyOf(const SpriteName& s) {
     const std::string& n = s.name;
     if (s.collection == "ground") return Family::Tile;
+    if (s.collection == "glow") return Family::Glow;
     if (s.collection == "icons") return Family::Icon;
     if (s.collection == "units") return Family::Figure;
     if (s.collection == "gui") return n == "white" ? Family::Solid : Family::Panel;
@@ -152,6 +154,8 @@ void DefaultSize(SpriteName& s) {
             break;
         case Family::Solid:
             w = 8, h = 8;
+            break;
+        case Family::Glow:
             break;
     }
     s.width = w;
@@ -453,11 +457,20 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
             case Family::Solid:
                 c.Box(0, 0, c.w(), c.h(), {1, 1, 1});
                 break;
+            case Family::Glow:
+                // Soft rings that brighten toward the middle.
+                for (int ring = 0; ring < 6; ++ring) {
+                    const float k = 1.0f - static_cast<float>(ring) * 0.15f;
+                    c.Ellipse(c.w() * 0.5f, c.h() * 0.5f, c.w() * 0.5f * k, c.h() * 0.5f * k,
+                              {1.0f, 0.95f, 0.7f}, 0.18f);
+                }
+                break;
         }
         c.Flush();
     }
     // Tiles join into ground and panels stretch: words on them would only be in the way.
-    if (family != Family::Tile && family != Family::Panel && family != Family::Solid) {
+    if (family != Family::Tile && family != Family::Panel && family != Family::Solid &&
+        family != Family::Glow) {
         Label(surface, s.name, labelFont);
     }
     return surface;

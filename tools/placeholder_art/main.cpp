@@ -174,6 +174,12 @@ int main(int argc, char** argv) {
         seen.emplace(key, list.size());
         list.push_back(n);
     }
+    // The hint glows: one per map object look, of its size and name.
+    if (const auto objects = collections.find("objects"); objects != collections.end()) {
+        std::vector<art::SpriteName> glows = objects->second;
+        for (art::SpriteName& g : glows) g.collection = "glow";
+        collections["glow"] = std::move(glows);
+    }
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "placeholder_art: %s\n", TTF_GetError());
         return 1;

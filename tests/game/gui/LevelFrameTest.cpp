@@ -8,6 +8,7 @@
 #include "LevelFrameSupport.h"
 #include "engine/Files.h"
 #include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/Inventory.h"
 
 namespace {
 
@@ -52,7 +53,14 @@ TEST_F(LevelFrameTest, TheGoalWindowListsTheGoalsAndHandsOverTheStartingItems) {
     // Item N lives in slot 27 + N.
     EXPECT_EQ(player().resourcesHave[28], 2);
     EXPECT_EQ(player().resourcesHave[102], 1);
-    EXPECT_EQ(game::InventoryResourcesManager::selectCount > 0, true);
+    // The inventory shows them in cells, in item order.
+    const auto* inventory = game::InventoryResourcesManager::Find();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(inventory->inventoryItemsOrder, (std::vector<int>{0, 74}));
+    const auto* cells = game::CellsPanel::Find();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->FindCell("ico_res_Res_inv_it1_castiron_ingot", false), 0);
+    EXPECT_EQ(cells->FindCell("ico_res_Res_inv_it75", false), 1);
 }
 
 TEST(StartPanelPicture, ThePictureFollowsThePartOfTheWorld) {

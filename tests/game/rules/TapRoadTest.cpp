@@ -147,4 +147,24 @@ TEST_F(TapRoadTest, TheTimerTakesAStarAwayAtEachLimit) {
     EXPECT_EQ(game::Player::I().currStarsAmount, 0);
 }
 
+// The hints ask whether an action can be done without the tap's answers: an object short of
+// water gets the no-well popup from the tap's check, and nothing, not even a sound, from theirs.
+TEST(HintCheck, AsksWithoutAnswering) {
+    LevelHarness level;
+    ASSERT_TRUE(level.LoadAndStart(6));
+    auto* barn = engine::GameObject::Create("barn")->AddComponent<game::BaseMapObject>();
+    barn->Init(ObjectType::Obj_Barn);
+    game::GameLogicManager& logic = *game::GameLogicManager::I();
+    level.Panels().shownPanels.clear();
+    level.Audio().playedSounds.clear();
+
+    EXPECT_FALSE(logic.CanActionBeDone(ActionType::Act_Obj_Upgrade, barn));
+    EXPECT_TRUE(level.Panels().shownPanels.empty());
+    EXPECT_TRUE(level.Audio().playedSounds.empty());
+
+    EXPECT_FALSE(logic.CheckIfActionCanBeDone(ActionType::Act_Obj_Upgrade, barn));
+    ASSERT_EQ(level.Panels().shownPanels.size(), 1u);
+    EXPECT_EQ(level.Panels().shownPanels[0].kind, game::ActionPanelsManager::PanelKind::NoWell);
+}
+
 }  // namespace
