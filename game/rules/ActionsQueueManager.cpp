@@ -134,13 +134,42 @@ void ActionsQueueManager::RemoveAction(ActionType actType, BaseObject* target) {
     if (waiting == actionsQueue.end() || FindAction(actType, target, true)) return;
     ActionPtr job = *waiting;
     actionsQueue.erase(waiting);
-    Player::I().AddResources(WithoutWorkers(job->cost),
+    GiveBack(*job);
+}
+
+void ActionsQueueManager::GiveBack(Action& job) {
+    Player::I().AddResources(WithoutWorkers(job.cost),
                              static_cast<const engine::Component*>(nullptr));
-    DestroyMarker(job->gui_checkmark);
+    DestroyMarker(job.gui_circle);
+    DestroyMarker(job.gui_checkmark);
+    BaseObject* target = job.target.Get();
     if (target) target->currentAction_passive = ActionType::Act_None;
     if (auto* mapObject = dynamic_cast<BaseMapObject*>(target)) {
         mapObject->neededWorkers = 0;
         mapObject->SetIsInTaskQueue(false);
+    }
+}
+
+void ActionsQueueManager::WorkerCannotReach(Unit* worker, ActionType actType, BaseObject* target) {
+    auto same = [&](const ActionPtr& j) {
+        return j->action == actType && j->target.Get() == target;
+    };
+    auto running = std::find_if(actionsInProgress.begin(), actionsInProgress.end(), same);
+    if (!target || running == actionsInProgress.end()) return;
+    ActionPtr job = *running;
+    auto& units = job->usedWorkers;
+    const auto sentToIt = [worker](const engine::Ref<Unit>& u) { return u.Get() == worker; };
+    if (std::none_of(units.begin(), units.end(), sentToIt)) return;
+
+    actionsInProgress.erase(running);
+    std::erase(actionsQueue, job);
+    GiveBack(*job);
+    if (auto* mapObject = dynamic_cast<BaseMapObject*>(target)) mapObject->arrivedPoints.clear();
+    const std::vector<engine::Ref<Unit>> others = std::move(units);
+    units.clear();
+    for (const engine::Ref<Unit>& ref : others) {
+        Unit* unit = ref.Get();
+        if (unit && unit != worker) unit->LeaveJob();
     }
 }
 
@@ -159,9 +188,7 @@ void ActionsQueueManager::Dispatch() {
             // The object went while its job waited, so the job can never be done: it leaves the
             // queue and the player gets back what it cost.
             engine::Log::Warning("A queued job lost its object; its cost is refunded");
-            Player::I().AddResources(WithoutWorkers(cur->cost),
-                                     static_cast<const engine::Component*>(nullptr));
-            DestroyMarker(cur->gui_checkmark);
+            GiveBack(*cur);
             actionsQueue.erase(actionsQueue.begin() + i);
             --i;
             continue;
@@ -169,11 +196,14 @@ void ActionsQueueManager::Dispatch() {
         if (auto* mapObject = dynamic_cast<BaseMapObject*>(target)) {
             mapObject->neededWorkers = WorkerSum(cur->cost);
         }
-        // A level-3 production building gathers its own product pile with its own worker.
-        if (ProductionBuilding* owner = ProductionBuilding::PileOwnerWithOwnWorker(target)) {
+        // A level-3 production building gathers its own product pile with its own worker, once
+        // per job; the houses send whatever else the job needs, on this frame or a later one.
+        ProductionBuilding* owner = ProductionBuilding::PileOwnerWithOwnWorker(target);
+        if (owner && !cur->ownWorkerSent) {
             Unit* unit = owner->SendWorker(target, cur->action);
             // Still out on an earlier pile: the job waits for it, rather than for a house.
             if (!unit) continue;
+            cur->ownWorkerSent = true;
             cur->usedWorkers.emplace_back(unit);
             ++cur->usedWorkesCountByType[owner->workerType];
             MarkInProgress(cur, false);

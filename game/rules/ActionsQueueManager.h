@@ -31,6 +31,9 @@ public:
         ResourcesAmount usedWorkesCountByType;       // sent so far, by worker kind
         engine::Ref<engine::GameObject> gui_checkmark;
         engine::Ref<engine::GameObject> gui_circle;
+        // A level-3 building's own worker went to this job: it is not asked again, the houses
+        // send the rest.
+        bool ownWorkerSent = false;
     };
     using ActionPtr = std::shared_ptr<Action>;
 
@@ -49,6 +52,10 @@ public:
     void RemoveAction(ActionType actType, BaseObject* target);
     void WorkerArrived(Unit* worker, ActionType actType, BaseObject* target);
     void WorkerFinishedWork(Unit* worker, ActionType actType, BaseObject* target);
+    // A unit of this job found no way to its target. The job is given up as if it had never
+    // been ordered: its cost comes back, its marks go and its other units go home (the
+    // reporting unit leaves on its own).
+    void WorkerCannotReach(Unit* worker, ActionType actType, BaseObject* target);
 
     // Whether a waiting or running job has this target (map objects ask before showing info).
     bool HasActionFor(const BaseObject* target) const;
@@ -62,6 +69,9 @@ private:
     void Dispatch();
     bool SendFromHouses(const ActionPtr& job);
     void MarkInProgress(const ActionPtr& job, bool withCircle);
+    // A job that comes to nothing: its cost goes back to the stock, its marks go and its
+    // target is free again.
+    void GiveBack(Action& job);
 };
 
 }  // namespace game

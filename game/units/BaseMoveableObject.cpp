@@ -152,11 +152,17 @@ bool BaseMoveableObject::StartRunToObject(Callback callback, const PathInfo& pat
                                           BaseObject* obj) {
     if (walk_) StopRoutine(walk_);
     walk_ = {};
+    if (fernPaused_) {
+        fernPaused_ = false;
+        isRunPaused = false;
+    }
     if (path.Count() == 0 || IsNoWay(path)) {
         engine::Log::Warning(name() + ": no way to " +
                              (obj != nullptr ? obj->name() : std::string("the route's end")) +
                              "; staying here");
         PlayAnimation(ActionType::Act_None, "idle");
+        runArrived_ = false;
+        if (callback) callback();
         return false;
     }
     walk_ = StartRoutine(RunToObject(std::move(callback), path, obj));
@@ -223,6 +229,7 @@ engine::Routine BaseMoveableObject::RunToObject(Callback callback, PathInfo path
                     } else {
                         PlayAnimation(ActionType::Act_None, "idle");
                         isRunPaused = true;
+                        fernPaused_ = true;
                         co_await CheckObstacleRemoved(fern);
                     }
                 }
@@ -256,9 +263,13 @@ engine::Routine BaseMoveableObject::RunToObject(Callback callback, PathInfo path
         if (SquaredLength(transform()->position() - endPosition) < 1e-10f) break;
     }
 
+    runArrived_ = true;
     if (callback) callback();
+    // Only a change of point: the callback may have placed the figure on the goal's point on
+    // its own terms (a unit at home is not listed there).
     if (BaseObject* goal = obj.Get()) {
-        if (IsGraphPoint(goal->ObjectPathPoint())) SetObjectPathPoint(goal->ObjectPathPoint());
+        const PathPointPtr& point = goal->ObjectPathPoint();
+        if (IsGraphPoint(point) && point != ObjectPathPoint()) SetObjectPathPoint(point);
     }
     isRunContinued = false;
     IsEndRun = false;
@@ -272,6 +283,7 @@ engine::Routine BaseMoveableObject::CheckObstacleRemoved(engine::Ref<Obstacle> t
         if (fern == nullptr || fern->IsOpened()) break;
     }
     isRunPaused = false;
+    fernPaused_ = false;
     PlayAnimation(ActionType::Act_None, "");
 }
 

@@ -64,12 +64,16 @@ public:
     // Stops the current walk (its callback is not called) and starts walking path; callback may
     // run before this returns when the figure already stands on the end. A route without a
     // path (length PNT_NO_WAY) or without points is not walked: the figure stays where it is,
-    // idles, and the call returns false so that the job that sent it can end.
+    // idles, and the walk ends at once, so whoever waits for it is not left waiting: callback
+    // runs inside the call with IsRunArrived() false, and the call returns false.
     bool StartRunToObject(Callback callback, const PathInfo& path, BaseObject* obj);
     engine::Routine RunToObject(Callback callback, PathInfo path, engine::Ref<BaseObject> obj);
     // Waits until the fern gate is open (or gone), then runs on.
     engine::Routine CheckObstacleRemoved(engine::Ref<Obstacle> targetObstacle);
     bool IsWalking() const { return IsRoutineRunning(walk_); }
+    // Whether the last walk that ended reached its end; false for one that could not start.
+    // A walk's callback reads it to tell an arrival from a refusal.
+    bool IsRunArrived() const { return runArrived_; }
 
     // Turns the model toward pos, taken at the walking layer's depth.
     void LookAt(engine::Vector3 pos);
@@ -95,6 +99,10 @@ private:
     bool CrossesPair(const PathInfo& route, bool (PathPoint::*isPairPoint)() const) const;
 
     engine::RoutineHandle walk_;
+    bool runArrived_ = false;
+    // isRunPaused was set by a closed fern gate ahead, not by a cableway or a stun: a new walk
+    // leaves that gate behind, so it must not inherit the pause.
+    bool fernPaused_ = false;
     bool subscribed_ = false;
     bool frozen_ = false;
     std::string frozenState_;

@@ -169,19 +169,55 @@ void Unit::StartRunToWorkObject(BaseObject* objTowork) {
     ResetAnimationRelatedObjects();
     target = objTowork;
     curPath = GetPathToObject(objTowork);
-    if (objTowork && (objTowork->IsInventoryItem() || objTowork->objectType == O::Obst_inv_it13)) {
+    const auto* obstacle = dynamic_cast<const Obstacle*>(objTowork);
+    if (objTowork && (objTowork->IsInventoryItem() || objTowork->objectType == O::Obst_inv_it13 ||
+                      (obstacle && obstacle->isCreatebyChest))) {
         ishaveInventoryResources = true;
     }
-    RunToWorkObject([this] { OnWorkObjectReached(); });
+    RunToWorkObject([this] {
+        if (IsRunArrived()) {
+            OnWorkObjectReached();
+        } else {
+            GiveUpUnreachableJob();
+        }
+    });
 }
 
 void Unit::RunToWorkObject(Callback callback) {
     isFree = false;
-    if (!StartRunToObject(callback, curPath, target.Get())) {
-        // No way there (the map changed after the job was queued): the job is done from where
-        // the unit stands rather than left waiting for it for good.
-        if (callback) callback();
+    StartRunToObject(std::move(callback), curPath, target.Get());
+}
+
+void Unit::GiveUpUnreachableJob() {
+    // The sender is still inside its send when a walk is refused at once, so the job is given
+    // up on the next frame, when the sender has recorded the unit with it.
+    StopRoutine(giveUp_);
+    giveUp_ = StartRoutine(GiveUpNextFrame());
+}
+
+engine::Routine Unit::GiveUpNextFrame() {
+    co_await engine::NextFrame{};
+    engine::Log::Warning(name() + " cannot reach its work; the job is given up");
+    if (ActionsQueueManager* queue = ActionsQueueManager::I()) {
+        queue->WorkerCannotReach(this, currentAction, target.Get());
     }
+    LeaveJob();
+}
+
+void Unit::LeaveJob() {
+    StopRoutine(giveUp_);
+    StopRoutine(work_);
+    if (workPoint && workPoint->CurrentWorker() == this) workPoint->SetCurrentWorker(nullptr);
+    workPoint = nullptr;
+    currentAction = A::Act_None;
+    needToStopWork = false;
+    objectToWorkHaveAnimation = false;
+    SetVisibleCharacterModel(true);
+    if (isAtHome) return;
+    // Free on the way, as after any job; without a way home it is home at once.
+    isFree = true;
+    PlayAnimation(A::Act_None, "idle");
+    RunHomeNow();
 }
 
 float Unit::WorkTime() const {
@@ -307,7 +343,12 @@ ResourcesAmount Unit::RewardOfGoal() const {
 
 void Unit::AddRewardToLoot() {
     if (UniqResourcesReward.empty()) UniqResourcesReward.emplace_back();
-    UniqResourcesReward.front().AddResources(currReward);
+    // Only what is not in the loot yet: a kept reward that went into it on an earlier job
+    // must not go in twice.
+    ResourcesAmount added(currReward);
+    added.DecreaseResources(looted_, true);
+    UniqResourcesReward.front().AddResources(added);
+    looted_ = currReward;
 }
 
 void Unit::OnWorkComplete() {
@@ -425,7 +466,8 @@ void Unit::RunHomeNow() {
         return;
     }
     curPath = GetPathToObject(house);
-    if (!StartRunToObject([this] { OnReturnedToHouse(); }, curPath, house)) OnReturnedToHouse();
+    // A refused walk home ends at once too: the unit is then home without walking.
+    StartRunToObject([this] { OnReturnedToHouse(); }, curPath, house);
 }
 
 void Unit::RunToHouse() {
@@ -441,28 +483,36 @@ engine::Vector3 Unit::RewardEffectPosition() const {
 void Unit::OnReturnedToHouse() {
     isFree = true;
     ishaveInventoryResources = false;
+    // The effect position is taken before the unit is hidden and set on its house's point.
+    const engine::Vector3 at = RewardEffectPosition();
+    gameObject()->SetActive(false);
     House* house = objectHouse.Get();
     if (house) {
-        SetObjectPathPoint(house->ObjectPathPoint());
+        // Inside the house the unit stands on its point but is not listed there: the point's
+        // list holds what stands on the map.
+        const PathPointPtr point = house->ObjectPathPoint();
+        SetObjectPathPoint(point);
+        if (point) point->RemovePointObject(this);
         house->HandleWorkerReturnedHome(this);
     } else {
         isAtHome = true;
     }
     if (carrying_) {
-        const engine::Vector3 at = RewardEffectPosition();
         if (!UniqResourcesReward.empty()) {
-            currReward.ClearInventoryResources();
             if (GameLogicManager* logic = GameLogicManager::I()) {
                 logic->GetRewardUniqResources2(UniqResourcesReward);
             }
         }
-        Player::I().AddResources(currReward, at);
+        // What went into the loot is credited with it, the rest of the reward here: each once.
+        ResourcesAmount rest(currReward);
+        rest.DecreaseResources(looted_, true);
+        Player::I().AddResources(rest, at);
         carrying_ = false;
     }
+    looted_ = ResourcesAmount();
     // The panel reads the loot before it is emptied.
     SendObjectHouseTransformPos();
     UniqResourcesReward.clear();
-    gameObject()->SetActive(false);
     unitReturnedHome_event.Raise();
 }
 

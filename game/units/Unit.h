@@ -72,6 +72,11 @@ public:
     virtual void StopBeforeStun();
     virtual void DoStun();
 
+    // Ends the unit's part in its job at once, wherever it is: it stops working or waiting,
+    // frees its work point and walks home. The action queue calls it for the other units of a
+    // job that is given up.
+    void LeaveJob();
+
     // Appends a point with pointID -1 at the work point's spot (the route's first point's depth).
     void AddWorkPointToPath(PathInfo& aPath, const WorkPoint* aWorkPoint);
     // Hands the inventory items brought home to the level's inventory panel: the pick-up is
@@ -109,12 +114,18 @@ protected:
 
     engine::RoutineHandle work_;
     engine::RoutineHandle wait_;
+    engine::RoutineHandle giveUp_;
 
 private:
     void ScheduledRunToHouse();
+    // The walk to the goal was refused: no work is done from afar, the job is given up.
+    void GiveUpUnreachableJob();
+    engine::Routine GiveUpNextFrame();
     void EndStun();
 
     bool carrying_ = false;
+    // The part of currReward already added to the loot list.
+    ResourcesAmount looted_;
     std::string stateBeforeStun_;
 };
 

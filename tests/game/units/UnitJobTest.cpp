@@ -1,6 +1,6 @@
 // The unit's job cycle: the walk to a claimed work point, waiting for the crew, the work clock and
 // its pause, rewards carried home and credited there exactly once, the idle in which a new job
-// can reach the unit, and a unit whose house is gone.
+// can reach the unit, a job whose goal the unit cannot reach, and a unit whose house is gone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,8 @@
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BuildingPlace.h"
 #include "game/objects/Obstacle.h"
+#include "game/rules/ActionsQueueManager.h"
+#include "game/rules/GameLogicManager.h"
 #include "game/units/UnitTestLevel.h"
 #include "game/units/Worker.h"
 
@@ -20,11 +22,13 @@ using A = ActionType;
 using O = ObjectType;
 using R = ResourceType;
 
+bool Home(const Unit* u) {
+    return u->isAtHome && !u->gameObject()->activeSelf();
+}
+
 class UnitJobTest : public ::testing::Test {
 protected:
     testsupport::UnitTestLevel level;
-
-    bool Home(const Unit* u) const { return u->isAtHome && !u->gameObject()->activeSelf(); }
 };
 
 TEST_F(UnitJobTest, AWorkerCarriesAPileHomeAndItIsCreditedOnlyThere) {
@@ -35,6 +39,15 @@ TEST_F(UnitJobTest, AWorkerCarriesAPileHomeAndItIsCreditedOnlyThere) {
     ASSERT_NE(unit, nullptr);
     int returned = 0;
     unit->unitReturnedHome_event.Add([&returned] { ++returned; });
+    // The unit is inside its house before its reward is counted.
+    std::vector<bool> shownAtCredit;
+    auto credited = [&](const ResourcesAmount&) {
+        shownAtCredit.push_back(unit->gameObject()->activeSelf());
+    };
+    struct Unsubscribe {
+        engine::SubscriptionId id;
+        ~Unsubscribe() { Player::I().event_resourcesAmountChanged.Remove(id); }
+    } subscription{Player::I().event_resourcesAmountChanged.Add(credited)};
     EXPECT_FALSE(unit->IsFree());
     EXPECT_FALSE(unit->isAtHome);
     EXPECT_TRUE(unit->gameObject()->activeSelf());
@@ -57,9 +70,11 @@ TEST_F(UnitJobTest, AWorkerCarriesAPileHomeAndItIsCreditedOnlyThere) {
 
     ASSERT_GE(level.StepUntil([&] { return Home(unit); }), 0.0);
     EXPECT_EQ(level.Stock().wood(), 5);
+    EXPECT_EQ(shownAtCredit, (std::vector<bool>{false}));
     EXPECT_EQ(returned, 1);
     EXPECT_TRUE(unit->IsFree());
     EXPECT_EQ(unit->ObjectPathPoint(), house->ObjectPathPoint());
+    EXPECT_FALSE(house->ObjectPathPoint()->ContainsObject(unit)) << "at home it is off the map";
     // A walk home that falls due now does nothing, and nothing is credited twice.
     unit->RunToHouse();
     level.StepSeconds(3.0);
@@ -127,27 +142,142 @@ TEST_F(UnitJobTest, TwoUnitsWaitForEachOtherThenBothWorkTheFullTime) {
 }
 
 // Firemen stand in for the units that do not go home at once after a pile: they idle for 2 s.
-TEST_F(UnitJobTest, ANewJobDuringTheIdleKeepsWhatTheUnitCarriesUntilItIsHome) {
-    auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
-    auto* near = level.Add(O::Res_Wood, 2, 0, 5);
-    auto* far = level.Add(O::Res_Wood, 6, 0, 3);
-    Unit* unit = level.Send(house, near, A::Act_Res_Take).front();
-    ASSERT_NE(unit, nullptr);
-    ASSERT_GE(level.StepUntil([&] { return unit->currentAction == A::Act_None; }), 0.0);
-    EXPECT_TRUE(unit->IsFree());
-    EXPECT_TRUE(unit->IsCarryingReward());
-    EXPECT_EQ(unit->currReward.wood(), 5);
+// The 5 wood they keep from it are credited once at home, with what the next job gives.
+TEST(UnitJobCases, ANewJobDuringTheIdleKeepsWhatTheUnitCarriesUntilItIsHome) {
+    struct Case {
+        const char* name;
+        O next;
+        int info3;
+        int wood;  // in the stock at the end
+        bool lootGoesHomeAtOnce;
+    } cases[] = {
+        {"another pile", O::Res_Wood, 3, 8, false},
+        {"an item, carried as loot", O::Res_inv_it5, 0, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::UnitTestLevel fresh;
+        auto* house = fresh.Add<House>(O::Obj_FiremanHouse01, 1);
+        auto* near = fresh.Add(O::Res_Wood, 2, 0, 5);
+        auto* next = fresh.Add(c.next, 6, 0, c.info3);
+        ASSERT_TRUE(house && near && next);
+        Unit* unit = fresh.Send(house, near, A::Act_Res_Take).front();
+        ASSERT_NE(unit, nullptr);
+        ASSERT_GE(fresh.StepUntil([&] { return unit->currentAction == A::Act_None; }), 0.0);
+        EXPECT_TRUE(unit->IsFree());
+        EXPECT_TRUE(unit->IsCarryingReward());
+        EXPECT_EQ(unit->currReward.wood(), 5);
 
-    level.StepSeconds(1.0);  // inside the idle
-    ASSERT_EQ(level.Send(house, far, A::Act_Res_Take).front(), unit);
-    level.StepSeconds(1.5);  // the cancelled return would have been due by now
-    EXPECT_TRUE(unit->IsWalking());
-    EXPECT_EQ(unit->target.Get(), far);
+        fresh.StepSeconds(1.0);  // inside the idle
+        ASSERT_EQ(fresh.Send(house, next, A::Act_Res_Take).front(), unit);
+        fresh.StepSeconds(1.5);  // the cancelled return would have been due by now
+        EXPECT_TRUE(unit->IsWalking());
+        EXPECT_EQ(unit->target.Get(), next);
+        ResourcesAmount expected = c.info3 > 0
+                                       ? Unit::PileAmount(*next)
+                                       : GameLogicManager::I()->GetReward(A::Act_Res_Take, next);
+        EXPECT_EQ(expected.haveInventoryResources(), c.lootGoesHomeAtOnce);
+        expected.Setwood(c.wood);
 
-    ASSERT_GE(level.StepUntil([&] { return unit->isAtHome; }), 0.0);
-    EXPECT_EQ(level.Stock().wood(), 8);
-    level.StepSeconds(3.0);
-    EXPECT_EQ(level.Stock().wood(), 8);
+        ASSERT_GE(fresh.StepUntil([&] { return unit->currentAction == A::Act_None; }), 0.0);
+        EXPECT_EQ(unit->IsFree(), !c.lootGoesHomeAtOnce);
+        // The units in the stock are not the point here.
+        auto carriedHome = [&fresh] { return ResourcesAmount(fresh.Stock()).ResetWorkers(); };
+        ASSERT_GE(fresh.StepUntil([&] { return unit->isAtHome; }), 0.0);
+        EXPECT_EQ(carriedHome(), expected);
+        EXPECT_EQ(fresh.Stock().wood(), c.wood);
+        fresh.StepSeconds(3.0);
+        EXPECT_EQ(carriedHome(), expected);
+    }
+}
+
+TEST_F(UnitJobTest, AJobOnLootMarksTheUnitAsCarryingItFromTheStart) {
+    struct Case {
+        const char* name;
+        O goal;
+        bool madeByChest;
+        bool loot;
+    } cases[] = {
+        {"an inventory item", O::Res_inv_it5, false, true},
+        {"a hidden item", O::Obst_inv_it13, false, true},
+        {"an obstacle a chest left", O::Obst_Stone01, true, true},
+        {"a plain obstacle", O::Obst_Stone01, false, false},
+    };
+    int point = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* house = level.Add<House>(O::Obj_House01, 1);
+        BaseMapObject* goal = level.Add(c.goal, point++);
+        ASSERT_TRUE(house && goal);
+        if (c.madeByChest) {
+            auto* obstacle = dynamic_cast<Obstacle*>(goal);
+            ASSERT_NE(obstacle, nullptr);
+            obstacle->isCreatebyChest = true;
+        }
+        const A action = c.goal == O::Res_inv_it5 ? A::Act_Res_Take : A::Act_Obst_Remove;
+        Unit* unit = level.Send(house, goal, action).front();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->ishaveInventoryResources, c.loot);
+    }
+}
+
+// Line 1 - 6: the unit builds a house on site 4 and idles there; a stone put on point 3 then
+// cuts it off from its house and from site 2, which the house itself still reaches. With a crew
+// of two, a unit of a second house at point 1 is on its way to site 2 when the job is given up.
+TEST(UnitJobCases, AJobItsUnitCannotReachIsGivenUpAndNeverWorkedFromAfar) {
+    for (const int crew : {1, 2}) {
+        SCOPED_TRACE(crew);
+        testsupport::UnitTestLevel fresh;
+        auto* house = fresh.Add<House>(O::Obj_House01, 1);
+        auto* first = fresh.Add<BuildingArea>(O::Obj_BuildingPlace, 4, 2);
+        auto* second = fresh.Add<BuildingArea>(O::Obj_BuildingPlace, 2, 2);
+        ASSERT_TRUE(house && first && second);
+        fresh.Stock().Setwood(100);
+        fresh.Stock().Setworker(3);
+        ActionsQueueManager& queue = *ActionsQueueManager::I();
+        Unit* unit = house->workers.front().Get();
+        queue.AddAction(A::Act_Obj_Build, first);
+        fresh.Step();
+        ASSERT_EQ(queue.actionsInProgress.size(), 1u);
+        ASSERT_GE(fresh.StepUntil([&] { return queue.actionsInProgress.empty(); }), 0.0);
+        ASSERT_TRUE(unit->IsFree() && !unit->isAtHome) << "idling where it built";
+
+        fresh.Add(O::Obst_Stone01, 3);
+        House* helperHouse = crew > 1 ? fresh.Add<House>(O::Obj_House01, 1) : nullptr;
+        const ResourcesAmount before = fresh.Stock();
+        queue.AddAction(A::Act_Obj_Build, second);
+        ASSERT_LT(fresh.Stock().wood(), before.wood());
+        queue.actionsQueue.back()->cost[R::Res_Worker] = crew;
+        engine::LogCapture log;
+        fresh.Step();
+        ASSERT_EQ(queue.actionsInProgress.size(), 1u);
+        ASSERT_EQ(queue.actionsInProgress.front()->usedWorkers.size(), static_cast<size_t>(crew));
+        fresh.Step(2);
+        EXPECT_TRUE(log.Contains("cannot reach"));
+        EXPECT_TRUE(queue.actionsQueue.empty());
+        EXPECT_TRUE(queue.actionsInProgress.empty());
+        EXPECT_EQ(fresh.Stock(), before) << "the job's cost came back";
+        EXPECT_EQ(second->currentAction_passive, A::Act_None);
+        EXPECT_FALSE(second->IsInTaskQueue());
+        // Cut off from its house too, the unit is home at once, free for the next job.
+        EXPECT_TRUE(Home(unit));
+        EXPECT_TRUE(unit->IsFree());
+        EXPECT_EQ(unit->currentAction, A::Act_None);
+        for (const WorkPointPtr& point : second->workPoints) EXPECT_TRUE(point->IsFree());
+        if (helperHouse) {
+            // The other unit of the crew turns back and walks home.
+            Unit* helper = helperHouse->workers.front().Get();
+            EXPECT_TRUE(helper->IsFree());
+            EXPECT_EQ(helper->currentAction, A::Act_None);
+            EXPECT_TRUE(helper->IsWalking());
+            EXPECT_GE(fresh.StepUntil([&] { return Home(helper); }, 5.0), 0.0);
+        }
+
+        engine::Ref<BaseMapObject> site(second);
+        fresh.StepSeconds(20.0);
+        ASSERT_TRUE(site);
+        EXPECT_EQ(site->objectType, O::Obj_BuildingPlace) << "nothing was built from afar";
+    }
 }
 
 TEST_F(UnitJobTest, ARewardMultiplierScalesOnlyTheBaseResources) {

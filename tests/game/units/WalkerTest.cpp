@@ -363,14 +363,30 @@ TEST_F(WalkerTest, WithoutAPathTheWalkerStaysAndSaysItCannotGo) {
     engine::LogCapture log;
     const PathInfo none = w->GetPathToPoint(P(3));
     EXPECT_EQ(none.length, PathPointToFind::PNT_NO_WAY);
-    EXPECT_FALSE(w->StartRunToObject([&arrivals] { ++arrivals; }, none, nullptr));
+    // The refused walk ends inside the call, so nothing waits for it for good, and its
+    // callback can tell it did not arrive.
+    std::vector<bool> ended;
+    EXPECT_FALSE(w->StartRunToObject([&] { ended.push_back(w->IsRunArrived()); }, none, nullptr));
+    EXPECT_EQ(ended, (std::vector<bool>{false}));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no way"), 1);
     EXPECT_FALSE(w->IsWalking());
     EXPECT_EQ(w->animator->CurrentState(), "idle");
     eng.Step(20);
     EXPECT_EQ(At(w), stoodAt);
-    EXPECT_EQ(arrivals, 0);
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(arrivals, 0) << "the walk it replaced never calls back";
     EXPECT_FALSE(w->StartRunToObject(nullptr, PathInfo{}, nullptr));
+
+    // A walk that gets there says so.
+    int back = 0;
+    ASSERT_TRUE(w->StartRunToObject(
+        [&] {
+            ++back;
+            ended.push_back(w->IsRunArrived());
+        },
+        w->GetPathToPoint(P(1)), nullptr));
+    FramesToArrive(back, 40);
+    EXPECT_EQ(ended, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WalkerTest, ArrivingAtAnObjectTakesItsPointAndLooksAtIt) {
@@ -429,6 +445,8 @@ TEST_F(PairsTest, AnInactivePortalIsNoShortcut) {
     Walker* w = MakeWalker(1);
     int arrivals = 0;
     EXPECT_FALSE(Send(w, 4, &arrivals));  // closed points: no route at all
+    EXPECT_EQ(arrivals, 1);               // a refused walk ends at once
+    arrivals = 0;
     PathInfo byHand = PathGraph::I()->CalculatePath(P(1), P(4), true);
     ASSERT_TRUE(w->StartRunToObject([&arrivals] { ++arrivals; }, byHand, nullptr));
     // On foot: past point 2 in frame 3, on point 3 in frame 100, past it in 101, at the end
@@ -473,12 +491,21 @@ TEST_F(PairsTest, ARestoredCablewayHoldsTheWalkerUntilItsCabinSetsItDown) {
     EXPECT_EQ(At(v), (Vector3{5000, 0, kLayer}));
 }
 
-TEST_F(WalkerTest, AClosedFernGateStopsAWalkerUntilItOpensAndAFiremanOpensIt) {
-    Load({{1, 0, 0}, {2, 100, 0}, {3, 200, 0}, {4, 300, 0}}, {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}});
-    TestFern* fern = Place<TestFern>(OT::Obst_Fern01, 3);
+class FernGateTest : public WalkerTest {
+protected:
+    // 1 - 2 - 3 - 4, 100 apart, with a closed fern gate on point 3.
+    void SetUp() override {
+        Load({{1, 0, 0}, {2, 100, 0}, {3, 200, 0}, {4, 300, 0}}, {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}});
+        fern = Place<TestFern>(OT::Obst_Fern01, 3);
+        // The gate closes its point to searches, so the route is made with obstacles ignored.
+        route = PathGraph::I()->CalculatePath(P(1), P(4), true);
+    }
+    TestFern* fern = nullptr;
+    PathInfo route;
+};
+
+TEST_F(FernGateTest, AClosedFernGateStopsAWalkerUntilItOpensAndAFiremanOpensIt) {
     Walker* w = MakeWalker(1);
-    // The gate closes its point to searches, so the route is made with obstacles ignored.
-    const PathInfo route = PathGraph::I()->CalculatePath(P(1), P(4), true);
     int arrivals = 0;
     ASSERT_TRUE(w->StartRunToObject([&arrivals] { ++arrivals; }, route, nullptr));
     // Past point 2 (frame 3) the walker sees the gate ahead and waits where it stands.
@@ -515,6 +542,35 @@ TEST_F(WalkerTest, AClosedFernGateStopsAWalkerUntilItOpensAndAFiremanOpensIt) {
     EXPECT_TRUE(late->isRunPaused);
     engine::DestroyImmediate(third->gameObject());
     EXPECT_EQ(FramesToArrive(arrivals), 3);
+}
+
+TEST_F(FernGateTest, ANewWalkDuringAFernWaitRunsAndStopsOnlyAtAGateStillAhead) {
+    Walker* w = MakeWalker(1);
+    int arrivals = 0;
+    ASSERT_TRUE(w->StartRunToObject([&arrivals] { ++arrivals; }, route, nullptr));
+    eng.Step(10);
+    ASSERT_TRUE(w->isRunPaused);
+
+    // Called back while it waits: the gate is behind it now, so it runs at once.
+    int back = 0;
+    ASSERT_TRUE(w->StartRunToObject([&back] { ++back; }, w->GetPathToPoint(P(1)), nullptr));
+    EXPECT_FALSE(w->isRunPaused);
+    eng.Step();
+    EXPECT_LT(At(w).x, 150.0f);
+    EXPECT_EQ(w->animator->CurrentState(), "Run");
+    EXPECT_LE(FramesToArrive(back, 20), 5);
+    EXPECT_EQ(At(w), (Vector3{0, 0, kLayer}));
+
+    // Sent through the gate again, it waits there again and goes on once it opens.
+    back = 0;
+    ASSERT_TRUE(w->StartRunToObject([&back] { ++back; }, route, nullptr));
+    eng.Step(10);
+    EXPECT_TRUE(w->isRunPaused);
+    EXPECT_EQ(At(w), (Vector3{150, 0, kLayer}));
+    fern->FernOpened();
+    EXPECT_LE(FramesToArrive(back, 20), 4);
+    EXPECT_EQ(At(w), (Vector3{300, 0, kLayer}));
+    EXPECT_EQ(arrivals, 0);
 }
 
 }  // namespace
