@@ -18,6 +18,7 @@
 #include "game/rules/ObjectsManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/templates/Templates.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -42,10 +43,13 @@ std::string Cells(const std::string& name, int workers, int time, int wood) {
 }
 
 // A grid of bare path points for the roads, and beside each one a spur point with a house (the
-// first ones) or a wood pile on it, so no pile stands in another's way.
+// first ones) or a wood pile on it, so no pile stands in another's way. The texts are the
+// packaged ones, which the level's windows read.
 void WriteLevel(const fs::path& folder) {
     fs::create_directories(folder / "Levels");
     fs::create_directories(folder / "Config");
+    fs::copy(fs::path(GAME_CONTENT_DIR) / "Localization_en", folder / "Localization_en",
+             fs::copy_options::recursive);
     std::ofstream(folder / "Config" / "config.tsv") << "name\n"
                                                     << Cells("act_gather_wood", 1, kWorkSeconds, 1);
     std::string points, joints, objects;
@@ -85,8 +89,9 @@ void WriteLevel(const fs::path& folder) {
 
 void BM_BusyLevelFrame(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    const fs::path folder = fs::temp_directory_path() / "bench-level-frame";
-    fs::remove_all(folder);
+    // A folder of its own: two runs side by side never share a level or a save.
+    const testsupport::TempDir dir;
+    const fs::path& folder = dir.path();
     WriteLevel(folder);
     engine::Paths::SetDataFolder(folder);
     engine::Paths::SetSaveFolder(folder / "save");

@@ -9,6 +9,7 @@ script refuses a balance file that misses an action name, names one twice, or na
 game does not know, so the table always has exactly one row per action, in the game's order.
 """
 
+import argparse
 import pathlib
 import re
 import sys
@@ -173,16 +174,25 @@ def render(rows, names):
 
 
 def main(argv):
+    # An argument it does not know must not end in a rewritten table.
+    parser = argparse.ArgumentParser(
+        prog="gen_action_table.py", description=__doc__.split("\n\n")[0],
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when %s differs from what the balance file "
+                        "gives" % TABLE.relative_to(ROOT))
+    args = parser.parse_args(argv)
     try:
         table = render(read_balance(BALANCE.read_text()), action_names())
     except BalanceError as error:
         print("gen_action_table: " + str(error), file=sys.stderr)
         return 2
-    if "--check" in argv:
+    if args.check:
         if not TABLE.exists() or TABLE.read_text() != table:
             print("gen_action_table: %s is stale; run tools/gen_action_table.py" % TABLE,
                   file=sys.stderr)
             return 1
+        print("%s is up to date" % TABLE.relative_to(ROOT))
         return 0
     TABLE.parent.mkdir(parents=True, exist_ok=True)
     TABLE.write_text(table)

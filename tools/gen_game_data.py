@@ -13,6 +13,15 @@ Every list is checked for holes and double values before anything is written.
 import os
 import sys
 
+# It takes no arguments; one given by mistake ("--check", say) must not end in rewritten sources.
+if sys.argv[1:] in (["--help"], ["-h"]):
+    print(__doc__.strip())
+    sys.exit(0)
+if len(sys.argv) > 1:
+    print("gen_game_data: takes no arguments, not %s (--help says what it does)"
+          % " ".join(sys.argv[1:]), file=sys.stderr)
+    sys.exit(2)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "game", "data", "generated")
 

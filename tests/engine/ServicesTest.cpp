@@ -19,6 +19,30 @@ void WriteFile(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// The game's window hides plain messages from its console; captures still see every level,
+// since tests and tools read them.
+TEST(Log, TheConsoleLevelHidesOnlyFromTheConsole) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    engine::LogCapture outer(true);
+    std::string console;
+    {
+        engine::LogCapture inner(true);
+        ::testing::internal::CaptureStderr();
+        engine::Log::Message("a tap");
+        engine::Log::Warning("a gap");
+        engine::Log::Error("a fault");
+        console = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(inner.Entries().size(), 3u);
+        EXPECT_EQ(inner.Count(engine::LogLevel::Message, "a tap"), 1);
+    }
+    engine::Log::SetConsoleLevel(engine::LogLevel::Message);
+    EXPECT_EQ(console, "warning: a gap\nerror: a fault\n");
+    EXPECT_EQ(outer.Entries().size(), 3u);
+    ::testing::internal::CaptureStderr();
+    engine::Log::Message("shown again");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "shown again\n");
+}
+
 TEST(Files, AtomicWriteKeepsThePreviousFileAsBackup) {
     testsupport::TempDir dir;
     const auto file = dir / "player.dat";

@@ -1,6 +1,6 @@
 // autoplay: plays levels headless like a patient player and says whether each was won.
 //
-//   autoplay [--data DIR] [--seed N] [--trace] (--level N ... | --all)
+//   autoplay [--data DIR] [--seed N] [--trace] (--level N ... | --all)    (--help: every option)
 //
 // Reads the packaged data (DIR, else GAME_DATA_DIR, else the source tree's content/), plays each
 // level in a throwaway save folder, prints "level N: won in T s, S stars" or "level N: not won
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,16 +19,25 @@
 #include "engine/Paths.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tools/autoplay/LevelSession.h"
+#include "tools/common/ToolOptions.h"
 
 namespace {
 
 constexpr int kLastLevel = 59;
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: autoplay [--data DIR] [--seed N] [--trace] (--level N ... | --all)\n");
-    return 2;
-}
+const char kUsage[] =
+    "usage: autoplay [--data DIR] [--seed N] [--trace] (--level N ... | --all)\n"
+    "Plays levels headless like a patient player and prints one line per level:\n"
+    "  \"level N: won in T s, S stars\" or \"level N: not won after T s: <what blocked it>\".\n"
+    "  --level N    play level N (1 to 59); give it again for more levels\n"
+    "  --all        play every level the data folder has a file for\n"
+    "  --data DIR   packaged data folder (default: GAME_DATA_DIR, else the source tree's "
+    "content/)\n"
+    "  --seed N     seed of the game's random numbers, 0 or above (default 1234)\n"
+    "  --trace      print every tap the player makes, under its level\n"
+    "  --help       this text\n"
+    "Each level is played in a throwaway save folder; your own save is never touched.\n"
+    "Exit status: 0 when every level was won, 1 when one was not, 2 on a bad command line.\n";
 
 bool LevelFileExists(const std::filesystem::path& data, int number) {
     char name[32];
@@ -57,12 +67,6 @@ private:
     std::filesystem::path path_;
 };
 
-bool ParseNumber(const char* text, long long& value) {
-    char* end = nullptr;
-    value = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,34 +76,62 @@ int main(int argc, char** argv) {
     unsigned long long seed = 1234;
     std::filesystem::path data;
     if (const char* env = std::getenv("GAME_DATA_DIR")) data = env;
+    const std::string levelNumber = "a level number from 1 to " + std::to_string(kLastLevel);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        std::string error;
         long long number = 0;
-        if (arg == "--data" && i + 1 < argc) {
-            data = argv[++i];
-        } else if (arg == "--level" && i + 1 < argc) {
-            if (!ParseNumber(argv[++i], number) || number < 1 || number > kLastLevel) {
-                return Usage();
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--data") {
+            if (!tooloptions::TextArgument(argc, argv, i, "a folder", text, error)) {
+                return tooloptions::Complain("autoplay", error);
+            }
+            data = text;
+        } else if (arg == "--level") {
+            if (!tooloptions::NumberArgument(argc, argv, i, levelNumber, 1, kLastLevel, number,
+                                             error)) {
+                return tooloptions::Complain("autoplay", error);
             }
             levels.push_back(static_cast<int>(number));
-        } else if (arg == "--seed" && i + 1 < argc) {
-            if (!ParseNumber(argv[++i], number) || number < 0) return Usage();
+        } else if (arg == "--seed") {
+            if (!tooloptions::NumberArgument(argc, argv, i, "a number 0 or above", 0,
+                                             std::numeric_limits<long long>::max(), number,
+                                             error)) {
+                return tooloptions::Complain("autoplay", error);
+            }
             seed = static_cast<unsigned long long>(number);
         } else if (arg == "--all") {
             all = true;
         } else if (arg == "--trace") {
             trace = true;
         } else {
-            return Usage();
+            return tooloptions::UnknownOption("autoplay", arg);
         }
     }
     if (data.empty()) data = GAME_CONTENT_DIR;
+    if (!std::filesystem::is_directory(data)) {
+        return tooloptions::Complain("autoplay",
+                                     "the data folder \"" + data.string() + "\" does not exist");
+    }
+    for (int level : levels) {
+        if (!LevelFileExists(data, level)) {
+            return tooloptions::Complain("autoplay", "there is no level " + std::to_string(level) +
+                                                         " in \"" + data.string() + "\"");
+        }
+    }
     if (all) {
         for (int n = 1; n <= kLastLevel; ++n) {
             if (LevelFileExists(data, n)) levels.push_back(n);
         }
     }
-    if (levels.empty()) return Usage();
+    if (levels.empty()) {
+        return tooloptions::Complain("autoplay",
+                                     all ? "\"" + data.string() + "\" has no level files"
+                                         : std::string("name a level with --level N, or --all"));
+    }
 
     // The game's own messages would bury the result lines.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);

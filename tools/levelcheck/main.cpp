@@ -1,6 +1,6 @@
 // levelcheck: reports, without playing, what is wrong with level files.
 //
-//   levelcheck [--data DIR] (--level N | --all | FILE ...)
+//   levelcheck [--data DIR] (--level N | --all | FILE ...)    (--help: every option)
 //
 // Reads the action table and the levels from the packaged data (DIR, else GAME_DATA_DIR, else
 // the source tree's content/), prints one line per finding ("level 3: object 7 (...): ...")
@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "tools/common/ToolOptions.h"
 #include "tools/levelcheck/GameKnowledge.h"
 #include "tools/levelcheck/LevelCheck.h"
 
@@ -29,10 +30,18 @@ struct Target {
     int number = 0;
 };
 
-int Usage() {
-    std::fprintf(stderr, "usage: levelcheck [--data DIR] (--level N | --all | FILE ...)\n");
-    return 2;
-}
+const char kUsage[] =
+    "usage: levelcheck [--data DIR] (--level N ... | --all | FILE ...)\n"
+    "Reports, without playing, what is wrong with level files: one line per finding and a\n"
+    "summary line per level (\"level 3: no findings\").\n"
+    "  --level N    check the data folder's level N (1 to 59); give it again for more levels\n"
+    "  --all        check every level the data folder has a file for\n"
+    "  FILE         check a level file anywhere, against the data folder's action table\n"
+    "  --data DIR   packaged data folder (default: GAME_DATA_DIR, else the source tree's "
+    "content/)\n"
+    "  --help       this text\n"
+    "Exit status: 0 when nothing was found, 1 when something was, 2 on a bad command line or\n"
+    "a data folder without its action table.\n";
 
 std::filesystem::path LevelPath(int number) {
     char name[32];
@@ -46,21 +55,34 @@ int main(int argc, char** argv) {
     std::vector<Target> targets;
     bool all = false;
     bool dataGiven = std::getenv("GAME_DATA_DIR") != nullptr;
+    const std::string levelNumber = "a level number from 1 to " + std::to_string(kLastLevel);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--data" && i + 1 < argc) {
-            engine::Paths::SetDataFolder(argv[++i]);
+        std::string error;
+        std::string text;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--data") {
+            if (!tooloptions::TextArgument(argc, argv, i, "a folder", text, error)) {
+                return tooloptions::Complain("levelcheck", error);
+            }
+            engine::Paths::SetDataFolder(text);
             dataGiven = true;
-        } else if (arg == "--level" && i + 1 < argc) {
-            const int number = std::atoi(argv[++i]);
-            if (number < 1 || number > kLastLevel) return Usage();
-            targets.push_back({"level " + std::to_string(number), {}, number});
+        } else if (arg == "--level") {
+            if (!tooloptions::NumberArgument(argc, argv, i, levelNumber, 1, kLastLevel, number,
+                                             error)) {
+                return tooloptions::Complain("levelcheck", error);
+            }
+            const int level = static_cast<int>(number);
+            targets.push_back({"level " + std::to_string(level), {}, level});
         } else if (arg == "--all") {
             all = true;
         } else if (!arg.empty() && arg[0] != '-') {
             targets.push_back({arg, arg, 0});
         } else {
-            return Usage();
+            return tooloptions::UnknownOption("levelcheck", arg);
         }
     }
     if (!dataGiven) engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
@@ -71,7 +93,12 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (targets.empty()) return Usage();
+    if (targets.empty()) {
+        return tooloptions::Complain(
+            "levelcheck",
+            all ? "\"" + engine::Paths::DataFolder().string() + "\" has no level files"
+                : std::string("name a level with --level N, a FILE, or --all"));
+    }
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     game::ObjectsDataManager table;

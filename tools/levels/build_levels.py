@@ -9,6 +9,7 @@ vocabularies (game/data/generated/Vocabularies.h), so a file never holds a stray
 each level is laid out as it is: tools/levels/README.md.
 """
 
+import argparse
 import json
 import pathlib
 import re
@@ -236,11 +237,19 @@ def render(record):
 
 
 def main(argv):
+    # An argument it does not know must not end in rewritten level files.
+    parser = argparse.ArgumentParser(
+        prog="build_levels.py", description=__doc__.split("\n\n")[0],
+        formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when a file in %s differs from its design"
+                        % LEVELS.relative_to(ROOT))
+    args = parser.parse_args(argv)
     stale = []
     for number, design in sorted(DESIGNS.items()):
         path = LEVELS / ("level_%02d.txt" % number)
         text = render(level_record(design))
-        if "--check" in argv:
+        if args.check:
             if not path.exists() or path.read_text() != text:
                 stale.append(path)
             continue
@@ -250,6 +259,8 @@ def main(argv):
     for path in stale:
         print("build_levels: %s is stale; run tools/levels/build_levels.py" % path,
               file=sys.stderr)
+    if args.check and not stale:
+        print("%s: the %d level files are up to date" % (LEVELS.relative_to(ROOT), len(DESIGNS)))
     return 1 if stale else 0
 
 

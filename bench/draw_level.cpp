@@ -17,15 +17,15 @@
 #include "game/data/Player.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/rules/ObjectsManager.h"
+#include "tests/support/TempDir.h"
 #include "toolkit/SpriteCollection.h"
 
 namespace {
 
 void BM_DrawLevel5(benchmark::State& state) {
-    const auto saves = std::filesystem::temp_directory_path() / "bench_draw_level";
-    std::filesystem::create_directories(saves);
+    const testsupport::TempDir saves;
     engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
-    engine::Paths::SetSaveFolder(saves);
+    engine::Paths::SetSaveFolder(saves.path());
     std::string error;
     auto backend = engine::SdlBackend::CreateOffscreen(1366, 768, error);
     if (!backend) {
@@ -54,7 +54,6 @@ void BM_DrawLevel5(benchmark::State& state) {
     }
     toolkit::SpriteCollection::ClearCache();
     engine::Paths::ResetOverrides();
-    std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_DrawLevel5)->Unit(benchmark::kMillisecond);
 
