@@ -41,7 +41,8 @@ protected:
 TEST_F(LevelFrameTest, TheGoalWindowListsTheGoalsAndHandsOverTheStartingItems) {
     LevelSpec spec;
     spec.extraGoals = 2;
-    spec.items = {{1, 2}, {75, 1}};
+    // Two rows of one item at the limit of a count give that limit, not a debt.
+    spec.items = {{1, 2}, {75, 1}, {5, 2147483647}, {5, 2147483647}};
     ASSERT_TRUE(LoadLevel(1, spec));
     ASSERT_TRUE(WaitShown("StartPanel"));
     auto* goal = Window<StartPanel>("StartPanel");
@@ -52,6 +53,7 @@ TEST_F(LevelFrameTest, TheGoalWindowListsTheGoalsAndHandsOverTheStartingItems) {
     // Item N lives in slot 27 + N.
     EXPECT_EQ(player().resourcesHave[28], 2);
     EXPECT_EQ(player().resourcesHave[102], 1);
+    EXPECT_EQ(player().resourcesHave[32], 2147483647);
     EXPECT_EQ(game::InventoryResourcesManager::selectCount > 0, true);
 }
 
@@ -208,6 +210,9 @@ TEST_F(LevelFrameTest, TheFinishWindowBanksTheStockIntoTheProgressions) {
         {"not enough", 0, 0, 10, 0, 0, 10, 10.0f / 12, "10", "12"},
         {"three steps at most", 0, 0, 1000, 3, 913, 0, 1.0f, "913", "100"},
         {"a hundred from level 10", 10, 50, 60, 11, 10, 0, 0.1f, "10", "100"},
+        // A stock and a carry at the limits of a count: the bank stops at the limit.
+        {"at the limits of a count", 0, 2147483647 - 12, 2147483647, 3, 2147483647 - 75, 0, 1.0f,
+         "2147483572", "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
