@@ -108,6 +108,15 @@ ConfigData ConfigParser::GetConfigData(std::string_view input) {
                                  " cells instead of " + std::to_string(kCellsPerRow) + "; skipped");
             return;
         }
+        // Cells 15, 16 and 31 are not read and may hold anything.
+        for (int i = 1; i < kCellsPerRow; ++i) {
+            if (i == 15 || i == 16 || i == 31) continue;
+            if (!text::IsWholeNumberOutOfRange(cells[static_cast<size_t>(i)])) continue;
+            engine::Log::Warning("Action table line " + std::to_string(lineNumber) + " (" +
+                                 std::string(cells[0]) + ") cell " + std::to_string(i) +
+                                 " holds a number past 32 bits; skipped");
+            return;
+        }
         ODActionResources cost;
         cost.name = std::string(cells[0]);
         FillCostRow(cells, cost);

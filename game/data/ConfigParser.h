@@ -33,8 +33,9 @@ public:
     static constexpr int kCellsPerRow = 182;
 
     // Both sides hold the same rows in file order; a byte order mark in front is dropped. A line
-    // that is not a full row (fewer than 182 cells, or nothing but blanks), or a row asking for a
-    // negative number of units or a negative duration, is skipped with a warning naming its line;
+    // that is not a full row (fewer than 182 cells, or nothing but blanks), a row with a number
+    // past 32 bits in a cell that is read, or a row asking for a negative number of units or a
+    // negative duration, is skipped with a warning naming its line;
     // a line whose first cell is empty is skipped quietly, as the table's trailing empty line is.
     static ConfigData GetConfigData(std::string_view input);
 
