@@ -92,8 +92,8 @@ int ConfigParser::getInt(std::string_view str, int defaultVal) {
 ConfigData ConfigParser::GetConfigData(std::string_view input) {
     ConfigData data;
     std::vector<std::string_view> cells;
-    text::ForEachLine(text::WithoutByteOrderMark(input), [&](std::string_view line,
-                                                             int lineNumber) {
+    input = text::WithoutByteOrderMark(input);
+    text::ForEachLine(input, [&](std::string_view line, int lineNumber) {
         if (lineNumber == 1) return;  // the header
         SplitCells(line, cells);
         if (cells[0].empty()) return;
