@@ -1,12 +1,15 @@
 // Fills plain records from JSON by member name, as the level and splash files are written:
 // - a key is matched exactly to a member of the same name; keys without a member are ignored;
-// - an absent key (or a null record, list or optional) keeps what the record's constructor set;
+// - an absent key keeps what the record's constructor set; a present key must hold a value of
+//   its member's kind: null is no record, list or number, and an optional is present or absent
+//   only by its key;
 // - lists are appended to the lists the constructor made;
 // - a record without a default constructor is built through its constructor, whose parameters
 //   are matched to keys by name (a missing one is 0).
 // A record opts in by specialising JsonRecord<T> (member list) or JsonConstructed<T>
-// (constructor parameters). Malformed text, or a value of the wrong kind, fails the whole read
-// with a message that names the place; nothing is thrown past these functions.
+// (constructor parameters). Malformed text, a value of the wrong kind, or a number that its
+// member's type cannot hold (an integer past its bits, a float past the float range), fails the
+// whole read with a message that names the place; nothing is thrown past these functions.
 #pragma once
 
 #include <array>
@@ -92,14 +95,18 @@ public:
             return ReadInteger(j, out, path);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return Fail(path, "expected a number");
-            out = static_cast<T>(j.get<double>());
+            const double value = j.get<double>();
+            // Never turned into an infinity, which every later sum would carry along.
+            if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                return Fail(path, "number out of range");
+            }
+            out = static_cast<T>(value);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return Fail(path, "expected a string");
             out = j.get<std::string>();
             return true;
         } else if constexpr (IsVector<T>::value) {
-            if (j.is_null()) return true;
             if (!j.is_array()) return Fail(path, "expected a list");
             out.reserve(out.size() + j.size());
             long long i = 0;
@@ -109,16 +116,11 @@ public:
             }
             return true;
         } else if constexpr (IsOptional<T>::value) {
-            if (j.is_null()) {
-                out.reset();
-                return true;
-            }
             std::optional<typename T::value_type> value;
             if (!ReadNew(j, value, path)) return false;
             out = std::move(value);
             return true;
         } else if constexpr (Record<T>) {
-            if (j.is_null()) return true;
             if (!j.is_object()) return Fail(path, "expected an object");
             return ReadMembers(j, out, path, JsonRecord<T>::Fields());
         } else if constexpr (Constructed<T>) {

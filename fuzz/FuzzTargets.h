@@ -4,6 +4,9 @@
 // hold for any input held; the entry points abort when it did not, which the fuzzer reports.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +17,7 @@
 #include "game/data/LevelRecords.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/ProjectSettings.h"
+#include "game/data/ResourcesAmount.h"
 
 namespace fuzz {
 
@@ -30,16 +34,94 @@ inline bool SaveFile(std::string_view bytes) {
     return again && game::WriteGameData(*again) == written;
 }
 
-// The action table: both sides always hold the same rows.
-inline bool ActionTable(std::string_view text) {
-    const game::ConfigData table = game::ConfigParser::GetConfigData(text);
-    return table.costs.actions_resources.size() == table.gives.actions_resources.size();
+namespace detail {
+
+inline game::ResourcesAmount Filled(std::int32_t value) {
+    game::ResourcesAmount v;
+    v.Resources().fill(value);
+    return v;
 }
 
-// The level file's JSON filling: malformed text gives no record, never a crash.
-inline bool LevelFile(std::string_view text) {
-    (void)game::ParseLevelRecord(text);
+// Whatever amounts a data file gives, the stock's arithmetic keeps to the limits of a count:
+// adding what is not negative never lowers a slot, taking it never raises one, and nothing a
+// stock lacks is negative.
+inline bool CountsStayCounts(const game::ResourcesAmount& amounts) {
+    for (const std::int32_t start : {std::numeric_limits<std::int32_t>::min(), -1, 0,
+                                     std::numeric_limits<std::int32_t>::max()}) {
+        game::ResourcesAmount added = Filled(start);
+        added.AddResources(amounts);
+        game::ResourcesAmount taken = Filled(start);
+        taken.DecreaseResources(amounts, true);
+        const game::ResourcesAmount lack = Filled(start).ShortfallOf(amounts);
+        for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+            const bool up = amounts[slot] >= 0;
+            if (up ? added[slot] < start : added[slot] > start) return false;
+            if (up ? taken[slot] > start : taken[slot] < start) return false;
+            if (lack[slot] < 0) return false;
+        }
+    }
     return true;
+}
+
+inline bool Finite(float value) {
+    return std::isfinite(value);
+}
+
+}  // namespace detail
+
+// The action table: both sides always hold the same rows; no kept row asks for fewer than no
+// units or lasts less than no time; the stock's sums over any row stay counts.
+inline bool ActionTable(std::string_view text) {
+    const game::ConfigData table = game::ConfigParser::GetConfigData(text);
+    if (table.costs.actions_resources.size() != table.gives.actions_resources.size()) return false;
+    for (const game::ODActionResources& cost : table.costs.actions_resources) {
+        const game::ResourcesAmount& a = cost.amounts;
+        if (cost.time < 0 || a.worker() < 0 || a.fireman() < 0 || a.wizard() < 0 ||
+            a.humorist() < 0 || a.healer() < 0) {
+            return false;
+        }
+        if (!detail::CountsStayCounts(a)) return false;
+    }
+    for (const game::ODActionResources& reward : table.gives.actions_resources) {
+        if (!detail::CountsStayCounts(reward.amounts)) return false;
+    }
+    return true;
+}
+
+// The level file's JSON filling: malformed text gives no record, never a crash; a record holds
+// no infinite position or time, and the stock's sums over its starting stock stay counts.
+inline bool LevelFile(std::string_view text) {
+    const std::optional<game::LDLevel> level = game::ParseLevelRecord(text);
+    if (!level) return true;
+    const game::LDStartCondition& start = level->start_condition;
+    for (float f : {start.crash_minTime, start.crash_maxTime, start.disease_minTime,
+                    start.disease_maxTime, start.startArtefact_Time, start.showArtefact_Time}) {
+        if (!detail::Finite(f)) return false;
+    }
+    for (const game::LDPathPoint& p : level->path_points) {
+        if (!detail::Finite(p.pos_x) || !detail::Finite(p.pos_y)) return false;
+    }
+    for (const game::LDObject& o : level->objects) {
+        if (!detail::Finite(o.pos_x) || !detail::Finite(o.pos_y)) return false;
+        for (const auto& v : {o.spawnPoint, o.spawnPoint2}) {
+            if (v && !(detail::Finite(v->x) && detail::Finite(v->y) && detail::Finite(v->z)))
+                return false;
+        }
+    }
+    for (const game::LDEnvObject& e : level->env_objects) {
+        if (!detail::Finite(e.pos_x) || !detail::Finite(e.pos_y)) return false;
+    }
+    game::ResourcesAmount stock;
+    stock.Setfood(start.food);
+    stock.Setwood(start.wood);
+    stock.Setstone(start.stone);
+    stock.Setgem(start.gem);
+    stock.Setcoll_anchor(start.coll_anchor);
+    stock.Setcoll_wizards_hat(start.coll_wizards_hat);
+    for (const game::LDUniqResType& r : level->level_uniqresources) {
+        stock.AddToSlot(game::kFirstInventorySlot + r.uniqRes_name - 1, r.uniqRes_amount);
+    }
+    return detail::CountsStayCounts(stock);
 }
 
 // The string tables: any text gives a table, never a crash.

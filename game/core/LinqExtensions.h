@@ -96,24 +96,20 @@ private:
         }
     }
 
-    // Hoare partition around the middle element; recursion on the left part only.
-    // The scans stop at the pivot only when the test is false for equal elements, so the test
-    // is made strict first: for a strict test that changes no answer, and a test that is true
-    // for equal elements (a <= b) sorts as its strict form would. The index bounds are a last
-    // guard for a test that is not even consistent: the part still shrinks every round and no
-    // read leaves it.
+    // Hoare partition around the middle element; recursion on the left part only. The test is
+    // asked once per scan step, and a strict test stops both scans inside the part by itself.
+    // The index bounds, checked after the test so that they never change how often it is asked,
+    // are a guard against a test that is not strict (a <= b) or not even consistent: such a test
+    // orders nothing reliably, but the part still shrinks every round and no read leaves it.
     template <class T, class L>
     static void QuickSort(std::vector<T>& elements, int left, int right, L& lessFunc) {
-        const auto strictLess = [&lessFunc](const T& a, const T& b) {
-            return lessFunc(a, b) && !lessFunc(b, a);
-        };
         for (;;) {
             int i = left;
             int j = right;
             const T pivot = elements[left + (right - left) / 2];
             while (i <= j) {
-                while (i < right && strictLess(elements[i], pivot)) ++i;
-                while (j > left && strictLess(pivot, elements[j])) --j;
+                while (lessFunc(elements[i], pivot) && i < right) ++i;
+                while (lessFunc(pivot, elements[j]) && j > left) --j;
                 if (i <= j) {
                     std::swap(elements[i], elements[j]);
                     ++i;
@@ -338,19 +334,19 @@ void Seq<T>::Do(A action) const {
     }
 }
 
-// A collection is copied as it stands. Anything else is read twice, once to count and once to
-// copy, so the callbacks of a lazy source run twice per element; a second reading that yields
-// a different number of elements gives an array of the second reading's length, at most the
-// first count.
+// A collection is copied as it stands. Anything else is read twice to its end, once to count
+// and once to copy, so the callbacks of a lazy source run twice for every source element. A
+// second reading that yields a different number of elements gives an array of the second
+// reading's length, at most the first count: what comes past it is read but not kept.
 template <class T>
 std::vector<T> Seq<T>::ToArray() const {
     std::vector<T> out;
     if (LogIfNull()) return out;
     if (CopyIfCollection(out)) return out;
-    const int n = Count();
-    out.reserve(static_cast<std::size_t>(n));
-    for (auto en = GetEnumerator(); static_cast<int>(out.size()) < n && en->MoveNext();) {
-        out.push_back(en->Current());
+    const auto n = static_cast<std::size_t>(Count());
+    out.reserve(n);
+    for (auto en = GetEnumerator(); en->MoveNext();) {
+        if (out.size() < n) out.push_back(en->Current());
     }
     return out;
 }

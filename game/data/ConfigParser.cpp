@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "game/data/TextParsing.h"
@@ -64,6 +65,23 @@ void FillRewardRow(const std::vector<std::string_view>& cells, ODActionResources
     for (int k = 1; k <= kInventoryItems; ++k) a[kFirstInventorySlot + k - 1] = cell(30 + 2 * k);
 }
 
+// What makes a row unusable although every cell reads: a negative unit count would let a tap
+// order a job that sends no one, a negative duration a job that ends before it starts. Empty
+// when the row is fine.
+std::string RowFault(const ODActionResources& cost) {
+    const ResourcesAmount& a = cost.amounts;
+    const std::pair<const char*, int> units[] = {{"humorist", a.humorist()},
+                                                 {"worker", a.worker()},
+                                                 {"wizard", a.wizard()},
+                                                 {"fireman", a.fireman()},
+                                                 {"healer", a.healer()}};
+    for (const auto& [kind, count] : units) {
+        if (count < 0) return "asks for " + std::to_string(count) + " " + kind + " units";
+    }
+    if (cost.time < 0) return "takes " + std::to_string(cost.time) + " seconds";
+    return {};
+}
+
 }  // namespace
 
 int ConfigParser::getInt(std::string_view str, int defaultVal) {
@@ -74,6 +92,7 @@ int ConfigParser::getInt(std::string_view str, int defaultVal) {
 ConfigData ConfigParser::GetConfigData(std::string_view input) {
     ConfigData data;
     std::vector<std::string_view> cells;
+    input = text::WithoutByteOrderMark(input);
     text::ForEachLine(input, [&](std::string_view line, int lineNumber) {
         if (lineNumber == 1) return;  // the header
         SplitCells(line, cells);
@@ -89,11 +108,26 @@ ConfigData ConfigParser::GetConfigData(std::string_view input) {
                                  " cells instead of " + std::to_string(kCellsPerRow) + "; skipped");
             return;
         }
-        ODActionResources& cost = data.costs.actions_resources.emplace_back();
+        // Cells 15, 16 and 31 are not read and may hold anything.
+        for (int i = 1; i < kCellsPerRow; ++i) {
+            if (i == 15 || i == 16 || i == 31) continue;
+            if (!text::IsWholeNumberOutOfRange(cells[static_cast<size_t>(i)])) continue;
+            engine::Log::Warning("Action table line " + std::to_string(lineNumber) + " (" +
+                                 std::string(cells[0]) + ") cell " + std::to_string(i) +
+                                 " holds a number past 32 bits; skipped");
+            return;
+        }
+        ODActionResources cost;
         cost.name = std::string(cells[0]);
         FillCostRow(cells, cost);
+        if (const std::string fault = RowFault(cost); !fault.empty()) {
+            engine::Log::Warning("Action table line " + std::to_string(lineNumber) + " (" +
+                                 cost.name + ") " + fault + "; skipped");
+            return;
+        }
+        data.costs.actions_resources.push_back(std::move(cost));
         ODActionResources& reward = data.gives.actions_resources.emplace_back();
-        reward.name = cost.name;
+        reward.name = data.costs.actions_resources.back().name;
         FillRewardRow(cells, reward);
     });
     return data;

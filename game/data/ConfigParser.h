@@ -32,9 +32,11 @@ class ConfigParser {
 public:
     static constexpr int kCellsPerRow = 182;
 
-    // Both sides hold the same rows in file order. A line that is not a full row (fewer than 182
-    // cells, or nothing but blanks) is skipped with a warning naming its line; a line whose first
-    // cell is empty is skipped quietly, as the table's trailing empty line is.
+    // Both sides hold the same rows in file order; a byte order mark in front is dropped. A line
+    // that is not a full row (fewer than 182 cells, or nothing but blanks), a row with a number
+    // past 32 bits in a cell that is read, or a row asking for a negative number of units or a
+    // negative duration, is skipped with a warning naming its line;
+    // a line whose first cell is empty is skipped quietly, as the table's trailing empty line is.
     static ConfigData GetConfigData(std::string_view input);
 
     // defaultVal for an empty cell; otherwise the cell's whole-number value (blanks around it and

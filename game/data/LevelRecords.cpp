@@ -1,10 +1,12 @@
 #include "game/data/LevelRecords.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/Log.h"
 #include "formats/Json.h"
+#include "game/data/TextParsing.h"
 #include "game/data/Types.h"
 
 namespace formats {
@@ -175,6 +177,17 @@ void DropBad(std::vector<T>& list, Bad bad) {
     list.erase(std::remove_if(list.begin(), list.end(), bad), list.end());
 }
 
+// Ids name objects for enemies and look-ups, which find the first object of an id.
+void ReportRepeatedObjectIds(const LDLevel& level) {
+    std::set<int> seen;
+    for (std::size_t i = 0; i < level.objects.size(); ++i) {
+        const int id = level.objects[i].id;
+        if (seen.insert(id).second) continue;
+        engine::Log::Warning("Level file: objects[" + std::to_string(i) + "] repeats the id " +
+                             std::to_string(id) + "; look-ups by this id find the first object");
+    }
+}
+
 void DropUnusableEntries(LDLevel& level) {
     DropBad(level.level_uniqresources, [](const LDUniqResType& r) {
         if (r.uniqRes_name >= 1 && r.uniqRes_name <= kInventoryItems) return false;
@@ -218,10 +231,11 @@ void LDLevel::Clear() {
 std::optional<LDLevel> ParseLevelRecord(std::string_view text) {
     LDLevel level;
     std::string error;
-    if (!formats::FillFromJson(text, level, error)) {
+    if (!formats::FillFromJson(text::WithoutByteOrderMark(text), level, error)) {
         engine::Log::Error("Level file is not a level record: " + error);
         return std::nullopt;
     }
+    ReportRepeatedObjectIds(level);
     DropUnusableEntries(level);
     return level;
 }

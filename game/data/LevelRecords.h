@@ -124,9 +124,11 @@ struct LDLevel {
     std::vector<LDUniqResType> level_uniqresources;
 };
 
-// Reads a level file's text. Malformed text is an error in the log and gives no record;
-// unique-resource goals, objects and enemies whose item number or object type could not index
-// the game's tables are logged and dropped.
+// Reads a level file's text (a byte order mark in front is dropped). Malformed text, a top level
+// that is no object, and a present key whose value is null, of the wrong kind or out of its
+// field's range, are an error in the log naming the place, and give no record. Unique-resource
+// goals, objects and enemies whose item number or object type could not index the game's tables
+// are logged and dropped; a repeated object id is reported.
 std::optional<LDLevel> ParseLevelRecord(std::string_view text);
 
 }  // namespace game

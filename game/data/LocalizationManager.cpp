@@ -4,6 +4,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "game/data/TextParsing.h"
 
 namespace game {
 
@@ -98,8 +99,11 @@ std::string LocalizationManager::TablePathFor(engine::SystemLanguage language) {
 
 LocalizationManager::Table LocalizationManager::ParseStringTable(std::string_view text) {
     Table table;
+    text = text::WithoutByteOrderMark(text);
     size_t start = 0;
+    int lineNumber = 0;
     while (start < text.size()) {
+        ++lineNumber;
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
@@ -134,7 +138,10 @@ LocalizationManager::Table LocalizationManager::ParseStringTable(std::string_vie
         for (char digit = '0'; digit <= '8'; ++digit) {
             ReplaceAll(value, std::string("<color") + digit + ">", std::string("^") + digit);
         }
-        table.emplace(std::move(key), std::move(value));
+        if (const auto [at, added] = table.emplace(std::move(key), std::move(value)); !added) {
+            engine::Log::Warning("String table line " + std::to_string(lineNumber) + ": the key " +
+                                 at->first + " comes again; its first text is kept");
+        }
     }
     return table;
 }

@@ -30,7 +30,8 @@ public:
     // "Localization_xx/string_table.csv" of a language (English for the languages without one).
     static std::string TablePathFor(engine::SystemLanguage language);
     // The string-table format: "key,value" lines with quoting, "@" multi-line values,
-    // "<br>", "<gradient>" and "<colorN>" codes; the first line of a key wins.
+    // "<br>", "<gradient>" and "<colorN>" codes; the first line of a key wins, and a repeated key
+    // is reported with its line. A byte order mark in front is dropped.
     static Table ParseStringTable(std::string_view text);
 
     LocalizationManager() = default;

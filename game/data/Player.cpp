@@ -76,8 +76,14 @@ void Player::SetSelectedId(const std::string& name) {
 }
 
 void Player::AddPlayer(const std::string& name) {
-    // The profile panel refuses a taken name; if one gets here anyway, the existing profile
-    // and its progress stay as they are.
+    // The profile panel refuses a taken name and a profile past the save's limit; if one gets
+    // here anyway, nothing changes. A seventh profile would make every later save unreadable,
+    // so the saves would stop.
+    if (data().ids.Count() >= MAX_IDS) {
+        engine::Log::Error("Cannot add the player profile \"" + name + "\": a save holds at most " +
+                           std::to_string(MAX_IDS) + " profiles");
+        return;
+    }
     if (!data().ids.Add(name, PlayerData())) {
         engine::Log::Error("A player profile named \"" + name + "\" exists already");
         return;

@@ -61,6 +61,8 @@ public:
     // The selected name; a name that names no profile is first replaced by the last profile's.
     const std::string& SelectedId();
     void SetSelectedId(const std::string& name);
+    // Adds, selects and saves a new profile; a taken name or a profile past MAX_IDS is refused
+    // with an error and changes nothing.
     void AddPlayer(const std::string& name);
     void DeletePlayer();
     void SelectPlayer(const std::string& name) { SetSelectedId(name); }
@@ -144,8 +146,8 @@ public:
     // and made good at once (a trade's paid-again amount) passes reportShortfall false.
     bool DecreaseResources(const ResourcesAmount& resourcesToDecrease,
                            const engine::Vector3& effPos, bool reportShortfall = true);
-    bool DecreaseResources(const ResourcesAmount& resourcesToDecrease,
-                           const engine::Component* obj, bool reportShortfall = true) {
+    bool DecreaseResources(const ResourcesAmount& resourcesToDecrease, const engine::Component* obj,
+                           bool reportShortfall = true) {
         return DecreaseResources(resourcesToDecrease, PositionOf(obj), reportShortfall);
     }
 

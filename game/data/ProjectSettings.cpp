@@ -71,6 +71,7 @@ void ProjectSettings::LoadSettings() {
 }
 
 void ProjectSettings::ApplySettingsText(std::string_view settings) {
+    settings = text::WithoutByteOrderMark(settings);
     text::ForEachLine(settings, [&](std::string_view line, int lineNumber) {
         const std::string_view value = ValueOf(line);
         auto number = [&](std::string_view key) -> std::optional<int> {

@@ -29,7 +29,7 @@ public:
     void LoadUrl();
 
     // "key=value" lines, keys matched as substrings of the line. A line whose key wants a number
-    // and whose value is none is ignored with a warning.
+    // and whose value is none is ignored with a warning. A byte order mark in front is dropped.
     void ApplySettingsText(std::string_view settings);
     // Launch types 1 and 2 start the game; 3 and 4 only with a page to open at the end.
     bool IsLaunchAccepted() const;

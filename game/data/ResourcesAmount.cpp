@@ -1,5 +1,10 @@
 #include "game/data/ResourcesAmount.h"
 
+#include <string>
+
+#include "engine/Log.h"
+#include "game/data/EnumNames.h"
+
 namespace game {
 
 namespace {
@@ -13,11 +18,6 @@ std::array<ResourceType, kInventoryItems> MakeInventoryTypes() {
     for (int k = 0; k < kInventoryItems; ++k)
         types[k] = static_cast<ResourceType>(kFirstInventorySlot + k);
     return types;
-}
-
-// Counts wrap like the 32-bit integers the balance data was made for, instead of overflowing.
-std::int32_t Wrap(std::int64_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
 }  // namespace
@@ -94,17 +94,39 @@ void ResourcesAmount::GenDIc(bool) {
     for (ResourceType kind : inventoryTypesNames) rez_.emplace(kind, (*this)[kind]);
 }
 
+std::int32_t SaturatedCount(std::int64_t value, std::string_view what) {
+    const std::int32_t count = SaturatedCount(value);
+    if (count != value) {
+        engine::Log::Warning("The count of " + std::string(what) + " would pass the limit of a " +
+                             "count (" + std::to_string(value) + "); it stays at " +
+                             std::to_string(count));
+    }
+    return count;
+}
+
+void ResourcesAmount::AddToSlot(int slot, std::int64_t amount) {
+    std::int32_t& count = (*this)[slot];
+    count = SaturatedCount(count + amount, ToString(static_cast<ResourceType>(slot)));
+}
+
+ResourcesAmount ResourcesAmount::ShortfallOf(const ResourcesAmount& need) const {
+    ResourcesAmount missing;
+    for (int slot = 0; slot < kResourceSlots; ++slot) {
+        const std::int64_t lack = std::int64_t{need.resources_[slot]} - resources_[slot];
+        if (lack > 0) missing.resources_[slot] = SaturatedCount(lack);
+    }
+    return missing;
+}
+
 void ResourcesAmount::AddResources(const ResourcesAmount& resourcesToAdd) {
-    for (int slot = 0; slot < kResourceSlots; ++slot)
-        resources_[slot] = Wrap(std::int64_t{resources_[slot]} + resourcesToAdd.resources_[slot]);
+    for (int slot = 0; slot < kResourceSlots; ++slot) AddToSlot(slot, resourcesToAdd[slot]);
 }
 
 bool ResourcesAmount::DecreaseResources(const ResourcesAmount& resourcesToDecrease, bool forced) {
     const bool enough = IsEnoughResources(resourcesToDecrease, false);
     if (!enough && !forced) return false;
     for (int slot = 0; slot < kResourceSlots; ++slot)
-        resources_[slot] =
-            Wrap(std::int64_t{resources_[slot]} - resourcesToDecrease.resources_[slot]);
+        AddToSlot(slot, -std::int64_t{resourcesToDecrease[slot]});
     return true;
 }
 

@@ -4,12 +4,27 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "game/data/Types.h"
 
 namespace game {
+
+// A count worked out in 64 bits, kept within the 32 bits a count has: a stock, cost or reward at
+// the limits of what a level file or the action table can hold sticks at the limit instead of
+// turning into its opposite.
+inline std::int32_t SaturatedCount(std::int64_t value) {
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (value < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+// The same, with a warning naming what was counted when the value had to be clamped.
+std::int32_t SaturatedCount(std::int64_t value, std::string_view what);
 
 class ResourcesAmount {
 public:
@@ -67,10 +82,15 @@ public:
         const ResourcesAmount& resourcesToDecrease, bool ignoreWorkers) const;
     void GenDIc(bool Update);
 
+    // Sums and differences stop at the 32-bit limits of a count, with a warning naming the slot.
     void AddResources(const ResourcesAmount& resourcesToAdd);
     // Subtracts everything when there is enough (workers compared too) or when forced, which
     // can leave slots below zero; returns whether it subtracted.
     bool DecreaseResources(const ResourcesAmount& resourcesToDecrease, bool forced);
+    // Adds amount to one slot, within the limits of a count as above.
+    void AddToSlot(int slot, std::int64_t amount);
+    // What this stock lacks of `need`, slot by slot (0 where it has enough).
+    ResourcesAmount ShortfallOf(const ResourcesAmount& need) const;
     void Clear();
     void ClearInventoryResources();
     ResourcesAmount& ResetWorkers();

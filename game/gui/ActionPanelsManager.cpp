@@ -20,12 +20,7 @@ void ActionPanelsManager::Show(PanelKind kind, BaseObject* obj, const ResourcesA
 
 void ActionPanelsManager::ShowPanel_NotEnoughResources(BaseObject* obj,
                                                        const ResourcesAmount& resNeed) {
-    const ResourcesAmount& have = Player::I().resourcesHave;
-    ResourcesAmount missing;
-    for (int slot = 0; slot < kResourceSlots; ++slot) {
-        if (have[slot] < resNeed[slot]) missing[slot] = resNeed[slot] - have[slot];
-    }
-    Show(PanelKind::NotEnoughResources, obj, missing);
+    Show(PanelKind::NotEnoughResources, obj, Player::I().resourcesHave.ShortfallOf(resNeed));
 }
 
 void ActionPanelsManager::ShowPanel_NotEnoughResources(BaseObject* obj,

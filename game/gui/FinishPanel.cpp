@@ -1,6 +1,7 @@
 #include "game/gui/FinishPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/data/LevelDataManager.h"
@@ -54,9 +55,10 @@ void FinishPanel::ShowResourcesStatistic() {
         int level = (player.*p.level)();
         int need = NeededAmount(level);
         for (int step = 0; step < kStepsPerFinish; ++step) {
-            const int have = player.resourcesHave[p.resource];
-            if (static_cast<float>(need) > static_cast<float>(have + value)) break;
-            value = have + value - need;
+            // In 64 bits: a stock and a carry at the limits of a count must not overflow.
+            const std::int64_t banked = std::int64_t{player.resourcesHave[p.resource]} + value;
+            if (static_cast<float>(need) > static_cast<float>(banked)) break;
+            value = SaturatedCount(banked - need, "the banked stock");
             // Straight into the stock, without an event: the level is over.
             player.resourcesHave[p.resource] = 0;
             ++level;
@@ -64,7 +66,8 @@ void FinishPanel::ShowResourcesStatistic() {
         }
         (player.*p.setValue)(value);
         (player.*p.setLevel)(level);
-        const int shown = player.resourcesHave[p.resource] + value;
+        const int shown = SaturatedCount(std::int64_t{player.resourcesHave[p.resource]} + value,
+                                         "the banked stock");
         if (toolkit::ProgressBar* bar = resourceBar[k].Get()) {
             bar->SetValue(static_cast<float>(shown) / static_cast<float>(need));
         }

@@ -76,7 +76,7 @@ void StartPanel::HandOverStartingItems() {
         const int slot = taskManager->uniqResType[k] - 1 + kFirstInventorySlot;
         // The item number comes from the level file: one that names no slot adds nothing.
         if (slot < 0 || slot >= kResourceSlots) continue;
-        items[slot] += taskManager->uniqAmount[k];
+        items.AddToSlot(slot, taskManager->uniqAmount[k]);
     }
     Player& player = Player::I();
     player.AddResources(items, engine::Vector3{});

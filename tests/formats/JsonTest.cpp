@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct Vec2 {
@@ -100,17 +102,18 @@ TEST(JsonFill, ConstructedRecordsTakeTheirParametersByName) {
     ASSERT_EQ(o.points.size(), 2u);
     EXPECT_EQ(o.points[0].x, 1.0f);
     EXPECT_EQ(o.points[1].y, 0.0f);
-    EXPECT_FALSE(Fill(R"({"where": null})").where.has_value());
-}
-
-TEST(JsonFill, NullRecordsAndListsKeepTheirDefaults) {
-    const Outer o = Fill(R"({"inner": null, "numbers": null, "items": null})");
-    EXPECT_EQ(o.inner.id, 7);
-    EXPECT_EQ(o.numbers, std::vector<int>{1});
 }
 
 TEST(JsonFill, WholeFloatsFillIntegers) {
     EXPECT_EQ(Fill(R"({"count": 4.0})").count, 4);
+}
+
+TEST(JsonFill, NumbersAtTheLimitsOfTheirTypesStillFill) {
+    const Outer o = Fill(R"({"count": -2147483648, "scale": 3.4028234e38, "small": -32768})");
+    EXPECT_EQ(o.count, std::numeric_limits<int>::min());
+    EXPECT_EQ(o.scale, std::numeric_limits<float>::max());
+    EXPECT_EQ(o.small, -32768);
+    EXPECT_EQ(Fill(R"({"count": 2147483647.0, "scale": -1e-50})").count, 2147483647);
 }
 
 TEST(JsonFill, WrongKindsFailAndNameThePlace) {
@@ -122,8 +125,21 @@ TEST(JsonFill, WrongKindsFailAndNameThePlace) {
         {R"({"count": "5"})", "count"},
         {R"({"count": 1.5})", "count"},
         {R"({"count": 3000000000})", "count"},
+        {R"({"count": -2147483649})", "count"},
+        {R"({"count": 1e300})", "count"},
         {R"({"small": 40000})", "small"},
         {R"({"count": null})", "count"},
+        {R"({"scale": 3.5e38})", "scale"},
+        {R"({"scale": -1e300})", "scale"},
+        {R"({"scale": null})", "scale"},
+        {R"({"inner": null})", "inner"},
+        {R"({"numbers": null})", "numbers"},
+        {R"({"items": null})", "items"},
+        {R"({"items": [null]})", "items[0]"},
+        {R"({"inner": {"numbers": null}})", "inner.numbers"},
+        {R"({"where": null})", "where"},
+        {R"({"points": [null]})", "points[0]"},
+        {R"({"points": [{"y": 1e39}]})", "points[0].y"},
         {R"({"scale": true})", "scale"},
         {R"({"label": 3})", "label"},
         {R"({"inner": []})", "inner"},
@@ -133,6 +149,9 @@ TEST(JsonFill, WrongKindsFailAndNameThePlace) {
         {R"({"where": 5})", "where"},
         {R"({"points": [{"x": "a"}]})", "points[0].x"},
         {R"([1, 2])", "document"},
+        {"null", "document"},
+        {"7", "document"},
+        {R"("text")", "document"},
     };
     for (const Case& c : cases) {
         Outer record;

@@ -2,8 +2,10 @@
 // limit with a log free of errors, and a level it cannot win is reported with what blocked it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "game/data/Player.h"
 #include "support/LevelHarness.h"
@@ -13,6 +15,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using autoplay::AutoPlayer;
 using autoplay::LevelResult;
 using autoplay::LevelSession;
@@ -70,6 +73,27 @@ TEST_F(AutoplayTest, NamesWhatAnUnaffordableActionLacks) {
     const LevelResult result = Play(4, 30.0);
     EXPECT_FALSE(result.won);
     EXPECT_NE(result.blocked.find("object 1 Obj_House01 needs 10 Res_Wood 4 Res_Stone"),
+              std::string::npos)
+        << result.Line();
+}
+
+TEST(AutoplayLimits, SumsOnAStockAtTheLimitsOfACountStayCounts) {
+    // The fixtures with level 4 starting at the lowest wood count a level file can hold: what
+    // the house still lacks is more than a count holds, and is named as the limit.
+    testsupport::TempDir data;
+    fs::copy(testsupport::FixtureLevels(), data.path(), fs::copy_options::recursive);
+    const fs::path file = data.path() / "Levels" / "level_04.txt";
+    std::string text = engine::Files::ReadAll(file).value_or("");
+    const std::string stock = R"("wood": 0)";
+    ASSERT_NE(text.find(stock), std::string::npos);
+    text.replace(text.find(stock), stock.size(), R"("wood": -2147483648)");
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, text, false));
+
+    testsupport::TempDir saves;
+    LevelSession session(data.path(), saves.path());
+    const LevelResult result = AutoPlayer(session).Play(4, 5.0);
+    EXPECT_FALSE(result.won);
+    EXPECT_NE(result.blocked.find("object 1 Obj_House01 needs 2147483647 Res_Wood 4 Res_Stone"),
               std::string::npos)
         << result.Line();
 }

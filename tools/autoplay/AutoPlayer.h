@@ -6,6 +6,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -231,7 +233,11 @@ private:
         effect.gain = logic.GetReward(action, &obj);
         game::ResourcesAmount cost = logic.GetResourcesAmountForAction(action, &obj);
         cost.ResetWorkers();  // units come back
-        for (int slot = 0; slot < game::kResourceSlots; ++slot) effect.gain[slot] -= cost[slot];
+        // Counts from the level file and the action table may stand at the 32-bit limits: the
+        // sums here are made in 64 bits and kept within a count.
+        for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+            effect.gain[slot] = game::SaturatedCount(std::int64_t{effect.gain[slot]} - cost[slot]);
+        }
         const game::ObjectType type = obj.GetObjectType();
         switch (action) {
             case A::Act_Obst_Remove:
@@ -289,7 +295,7 @@ private:
             if (unit->IsCarryingReward()) carried.AddResources(unit->currReward);
         }
         for (int slot = 0; slot < game::TaskManager::maxNumTasks; ++slot) {
-            int need = tasks.taskAmount[slot] - tasks.taskHaveAmount[slot];
+            std::int64_t need = std::int64_t{tasks.taskAmount[slot]} - tasks.taskHaveAmount[slot];
             if (auto r = tasks.resoursesIndexes.find(slot); r != tasks.resoursesIndexes.end()) {
                 need -= carried[r->second];
                 for (const Effect& e : pending) need -= std::max(0, e.gain[r->second]);
@@ -298,7 +304,7 @@ private:
                     for (game::ObjectType t : e.counted) need -= SameKind(t, o->second) ? 1 : 0;
                 }
             }
-            left[static_cast<std::size_t>(slot)] = need;
+            left[static_cast<std::size_t>(slot)] = game::SaturatedCount(need);
         }
         return left;
     }
@@ -384,14 +390,15 @@ private:
             const Effect effect = EffectOf(*c.obj, c.action);
             c.advance = 0.0;
             for (const game::ResourcesAmount& need : lacking) {
-                int covered = 0, total = 0;
+                std::int64_t covered = 0, total = 0;
                 for (int slot = 0; slot < game::kResourceSlots; ++slot) {
                     if (need[slot] <= 0) continue;
                     total += need[slot];
                     covered += std::clamp(effect.gain[slot], 0, need[slot]);
                 }
                 if (total > 0)
-                    c.advance = std::max(c.advance, static_cast<double>(covered) / total);
+                    c.advance = std::max(c.advance,
+                                         static_cast<double>(covered) / static_cast<double>(total));
             }
             consider(c);
         }
@@ -403,13 +410,19 @@ private:
         game::ResourcesAmount need =
             game::GameLogicManager::I()->GetResourcesAmountForAction(action, &obj);
         need.ResetWorkers();
+        std::array<std::int64_t, game::kResourceSlots> lack{};
         const game::ResourcesAmount& stock = game::Player::I().resourcesHave;
-        for (int slot = 0; slot < game::kResourceSlots; ++slot) need[slot] -= stock[slot];
+        for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+            lack[slot] = std::int64_t{need[slot]} - stock[slot];
+        }
         for (game::Unit* unit : engine::FindObjectsOfType<game::Unit>()) {
             if (!unit->IsCarryingReward()) continue;
             for (int slot = 0; slot < game::kResourceSlots; ++slot) {
-                need[slot] -= unit->currReward[slot];
+                lack[slot] -= unit->currReward[slot];
             }
+        }
+        for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+            need[slot] = game::SaturatedCount(lack[slot]);
         }
         return need;
     }

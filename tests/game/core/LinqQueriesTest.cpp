@@ -224,19 +224,34 @@ TEST(LinqQueries, DoPassesPositionsFromZero) {
 }
 
 TEST(LinqQueries, ToArrayReadsALazySourceTwiceAndACollectionNotAtAll) {
-    std::vector<int> list = {1, 2, 3, 4};
-    int calls = 0;
-    const auto filtered = From(list).Where([&](int x) {
-        ++calls;
-        return x != 3;
-    });
-    EXPECT_EQ(filtered.ToArray(), (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(calls, 8);
+    // Both readings go to the source's end, also past the last element that is kept.
+    struct Case {
+        std::vector<int> list;
+        int dropped;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, 3, {1, 2, 4}},
+        {{1, 2, 4, 3}, 3, {1, 2, 4}},
+        {{3, 3, 1}, 1, {3, 3}},
+        {{5, 5}, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.list));
+        int calls = 0;
+        const auto filtered = From(c.list).Where([&](int x) {
+            ++calls;
+            return x != c.dropped;
+        });
+        EXPECT_EQ(filtered.ToArray(), c.kept);
+        EXPECT_EQ(calls, 2 * static_cast<int>(c.list.size()));
 
-    calls = 0;
-    EXPECT_EQ(filtered.ToList(), (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(calls, 4);
+        calls = 0;
+        EXPECT_EQ(filtered.ToList(), c.kept);
+        EXPECT_EQ(calls, static_cast<int>(c.list.size()));
+    }
 
+    const std::vector<int> list = {1, 2, 3, 4};
     ProbeLog probe;
     const Seq<int> collection = Probe(list, probe, "c", SeqKind::Collection);
     EXPECT_EQ(collection.ToArray(), list);

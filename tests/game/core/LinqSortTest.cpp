@@ -128,19 +128,54 @@ TEST(LinqSort, LongSortsOrderEverythingAndLoseNothing) {
     }
 }
 
+// The Hoare scheme as the sort is meant to run it: scans that ask the test once per step and
+// stop on their own for a strict test.
+int HoareQuestions(std::vector<Tagged>& e, int left, int right) {
+    int questions = 0;
+    for (;;) {
+        int i = left, j = right;
+        const Tagged pivot = e[(left + right) / 2];
+        while (i <= j) {
+            while (++questions, byKey(e[i], pivot)) ++i;
+            while (++questions, byKey(pivot, e[j])) --j;
+            if (i <= j) std::swap(e[i++], e[j--]);
+        }
+        if (left < j) questions += HoareQuestions(e, left, j);
+        if (i >= right) return questions;
+        left = i;
+    }
+}
+
+TEST(LinqSort, TheLongSortAsksTheTestOnceForEachComparison) {
+    engine::Random::InitState(17);
+    std::vector<int> ascending(150);
+    for (int i = 0; i < 150; ++i) ascending[i] = i;
+    for (const std::vector<int>& keys :
+         {ascending, std::vector<int>(101, 2), RandomKeys(300, 4), RandomKeys(700, 100000)}) {
+        std::vector<Tagged> expected = Numbered(keys);
+        const int expectedQuestions =
+            HoareQuestions(expected, 0, static_cast<int>(expected.size()) - 1);
+        int questions = 0;
+        const auto counting = [&](const Tagged& a, const Tagged& b) {
+            ++questions;
+            return byKey(a, b);
+        };
+        EXPECT_EQ(From(Numbered(keys)).SortBy(counting).ToList(), expected);
+        EXPECT_EQ(questions, expectedQuestions);
+    }
+}
+
 TEST(LinqSort, ALongSortWithATestThatIsNotStrictStaysInItsRange) {
-    // true for equal elements: the scans would run off the part without their bounds.
+    // true for equal elements: the scans would run off the part without their bounds. The
+    // sort asks such a test once per comparison like any other, so it promises no order for it;
+    // it ends and keeps every element.
     engine::Random::InitState(5);
     const std::vector<std::vector<int>> inputs = {
         std::vector<int>(101, 1), {RandomKeys(400, 5)}, {RandomKeys(400, 1000)}};
     for (const std::vector<int>& keys : inputs) {
-        std::vector<int> up = From(keys).SortBy(std::less_equal<>()).ToList();
-        EXPECT_TRUE(SamePermutation(up, keys));
-        EXPECT_TRUE(std::is_sorted(up.begin(), up.end()));
-
-        std::vector<int> down = From(keys).SortByDescending(std::less_equal<>()).ToList();
-        EXPECT_TRUE(SamePermutation(down, keys));
-        EXPECT_TRUE(std::is_sorted(down.begin(), down.end(), std::greater<>()));
+        EXPECT_TRUE(SamePermutation(From(keys).SortBy(std::less_equal<>()).ToList(), keys));
+        EXPECT_TRUE(
+            SamePermutation(From(keys).SortByDescending(std::less_equal<>()).ToList(), keys));
     }
 
     // A test that answers at random orders nothing, but loses nothing either.

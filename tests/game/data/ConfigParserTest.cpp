@@ -12,7 +12,7 @@ using testing::ActionRow;
 using testing::ActionTable;
 
 TEST(ConfigParser, HeaderOnlyGivesTwoEmptyLists) {
-    for (const char* text : {"", "header", "header\n", "header\n\n"}) {
+    for (const char* text : {"", "header", "header\n", "header\n\n", "\xEF\xBB\xBFheader\n"}) {
         const ConfigData data = ConfigParser::GetConfigData(text);
         EXPECT_TRUE(data.costs.actions_resources.empty()) << text;
         EXPECT_TRUE(data.gives.actions_resources.empty()) << text;
@@ -111,17 +111,41 @@ TEST(ConfigParser, BadLinesAreSkippedWithTheirLineNumber) {
                              "   \n" +                    // line 5: blanks only
                              "\n" +                       // line 6: empty, skipped quietly
                              "\t\t5\n" +                  // line 7: no name, skipped quietly
-                             ActionRow("act_gather_gem", {{5, "3"}});  // no final line feed
+                             // Lines 8 to 13 ask for fewer than no units, or take less than no
+                             // time: a tap would order nothing.
+                             ActionRow("act_gather_stone", {{1, "-1"}}) + "\n" +
+                             ActionRow("act_gather_key", {{2, "-2"}, {5, "1"}}) + "\n" +
+                             ActionRow("act_remove_stone01", {{3, "-1"}, {2, "1"}}) + "\n" +
+                             ActionRow("act_remove_stone02", {{4, " -1"}}) + "\n" +
+                             ActionRow("act_remove_stone03", {{9, "-2147483648"}}) + "\n" +
+                             ActionRow("act_remove_wood01", {{2, "1"}, {10, "-5"}}) + "\n" +
+                             // line 14: a negative price is the table's own business
+                             ActionRow("act_remove_wood02", {{2, "1"}, {5, "-3"}}) + "\n" +
+                             // lines 15 and 16: numbers a count cannot hold
+                             ActionRow("act_remove_wood03", {{2, "1"}, {6, "2147483648"}}) + "\n" +
+                             ActionRow("act_remove_swamp01", {{181, " -99999999999\r"}}) + "\n" +
+                             // line 17: the cells that are not read may hold anything
+                             ActionRow("act_remove_swamp02", {{15, "99999999999"}, {31, "1e99"}}) +
+                             "\n" + ActionRow("act_gather_gem", {{5, "3"}});  // no final line feed
     engine::LogCapture log;
     const ConfigData data = ConfigParser::GetConfigData(text);
-    ASSERT_EQ(data.costs.actions_resources.size(), 2u);
+    ASSERT_EQ(data.costs.actions_resources.size(), 4u);
+    ASSERT_EQ(data.gives.actions_resources.size(), 4u);
     EXPECT_EQ(data.costs.actions_resources[0].name, "act_gather_food");
-    EXPECT_EQ(data.costs.actions_resources[1].name, "act_gather_gem");
-    EXPECT_EQ(data.costs.actions_resources[1].amounts.food(), 3);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "line 3"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "line 4"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "line 5"), 1);
-    EXPECT_EQ(log.Entries().size(), 3u);
+    EXPECT_EQ(data.costs.actions_resources[1].name, "act_remove_wood02");
+    EXPECT_EQ(data.costs.actions_resources[1].amounts.food(), -3);
+    EXPECT_EQ(data.costs.actions_resources[2].name, "act_remove_swamp02");
+    EXPECT_EQ(data.costs.actions_resources[3].name, "act_gather_gem");
+    EXPECT_EQ(data.costs.actions_resources[3].amounts.food(), 3);
+    EXPECT_EQ(data.gives.actions_resources[1].name, "act_remove_wood02");
+    for (int line : {3, 4, 5, 8, 9, 10, 11, 12, 13, 15, 16}) {
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "line " + std::to_string(line) + " "), 1)
+            << line;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "(act_remove_wood01) takes -5 seconds"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "(act_gather_key) asks for -2 worker"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "(act_remove_swamp01) cell 181 holds"), 1);
+    EXPECT_EQ(log.Entries().size(), 11u);
 }
 
 }  // namespace

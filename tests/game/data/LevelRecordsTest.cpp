@@ -102,15 +102,74 @@ TEST(LevelRecords, ClearEmptiesEverythingInPlace) {
 }
 
 TEST(LevelRecords, MalformedTextIsAnErrorAndNoRecord) {
-    for (const char* text :
-         {"", "{", "not json", R"({"objects": {}})", R"({"start_condition": []})",
-          R"({"objects": [{"type": "Obj_Mill01"}]})", R"({"level_tasks": [{"task_type": 1.5}]})",
-          R"({"enemies": [{"path": {"points": [{"isOneShot": "yes"}]}}]})"}) {
+    struct Case {
+        const char* text;
+        const char* where;  // the place the error names; empty for text that is no JSON
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"{", ""},
+        {"not json", ""},
+        {R"({"objects": {}})", "objects:"},
+        {R"({"start_condition": []})", "start_condition:"},
+        {R"({"objects": [{"type": "Obj_Mill01"}]})", "objects[0].type:"},
+        {R"({"level_tasks": [{"task_type": 1.5}]})", "level_tasks[0].task_type:"},
+        {R"({"enemies": [{"path": {"points": [{"isOneShot": "yes"}]}}]})",
+         "enemies[0].path.points[0].isOneShot:"},
+        // The top level must be the level record itself.
+        {"null", "document:"},
+        {"12", "document:"},
+        {"[]", "document:"},
+        {R"([{"objects": []}])", "document:"},
+        {R"("level")", "document:"},
+        // A present list or record is never read as absent.
+        {R"({"objects": null})", "objects:"},
+        {R"({"start_condition": null})", "start_condition:"},
+        {R"({"end_condition": 0})", "end_condition:"},
+        {R"({"start_condition": {"availableBoosts": null}})", "start_condition.availableBoosts:"},
+        {R"({"objects": [null]})", "objects[0]:"},
+        {R"({"objects": [{"spawnPoint": null}]})", "objects[0].spawnPoint:"},
+        {R"({"enemies": [{"path": null}]})", "enemies[0].path:"},
+        {R"({"enemies": [{"conditions": {"objectsToRemove": "none"}}]})",
+         "enemies[0].conditions.objectsToRemove:"},
+        // Numbers the field's type cannot hold.
+        {R"({"start_condition": {"food": 2147483648}})", "start_condition.food:"},
+        {R"({"level_tasks": [{"task_amount": -2147483649}]})", "level_tasks[0].task_amount:"},
+        {R"({"objects": [{"pos_x": 3.5e38}]})", "objects[0].pos_x:"},
+        {R"({"start_condition": {"crash_maxTime": -1e39}})", "start_condition.crash_maxTime:"},
+        {R"({"objects": [{"spawnPoint2": {"z": 1e300}}]})", "objects[0].spawnPoint2.z:"},
+    };
+    for (const Case& c : cases) {
         engine::LogCapture log;
-        EXPECT_FALSE(ParseLevelRecord(text).has_value()) << text;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Level file is not a level record"), 1)
-            << text;
+        EXPECT_FALSE(ParseLevelRecord(c.text).has_value()) << c.text;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                            std::string("Level file is not a level record: ") + c.where),
+                  1)
+            << c.text;
     }
+}
+
+TEST(LevelRecords, NumbersAtTheTypesLimitsAndAByteOrderMarkRead) {
+    const LDLevel level = Parse(
+        "\xEF\xBB\xBF"
+        R"({"start_condition": {"food": 2147483647, "wood": -2147483648, "crash_minTime": 3.4e38},
+            "objects": [{"id": 1, "type": 12, "pos_y": -3.4e38}]})");
+    EXPECT_EQ(level.start_condition.food, 2147483647);
+    EXPECT_EQ(level.start_condition.wood, -2147483647 - 1);
+    EXPECT_EQ(level.start_condition.crash_minTime, 3.4e38f);
+    ASSERT_EQ(level.objects.size(), 1u);
+    EXPECT_EQ(level.objects[0].pos_y, -3.4e38f);
+}
+
+TEST(LevelRecords, RepeatedObjectIdsAreReportedAndKept) {
+    engine::LogCapture log;
+    const auto level = ParseLevelRecord(R"({"objects": [{"id": 4, "type": 12}, {"id": 5, "type": 3},
+        {"id": 4, "type": 15}, {"id": 4, "type": 3}, {"id": 5, "type": 3}]})");
+    ASSERT_TRUE(level.has_value());
+    EXPECT_EQ(level->objects.size(), 5u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "repeats the id"), 3);
+    EXPECT_TRUE(log.Contains("objects[2] repeats the id 4"));
+    EXPECT_TRUE(log.Contains("objects[4] repeats the id 5"));
 }
 
 TEST(LevelRecords, ValuesThatWouldIndexTablesAreCheckedAndDropped) {

@@ -44,6 +44,10 @@ TEST(StringTable, Format) {
         {"nine,<color9>", "nine", "<color9>"},
         {"at,@closed@", "at", "closed"},
         {"empty,", "empty", ""},
+        {"\xEF\xBB\xBF"
+         "bom,first key",
+         "bom", "first key"},
+        {"\xEF\xBB\xBF@bom@,first key", "bom", "first key"},
     };
     for (const Case& c : cases) {
         const auto table = LocalizationManager::ParseStringTable(c.line);
@@ -53,11 +57,16 @@ TEST(StringTable, Format) {
 }
 
 TEST(StringTable, LinesWithoutKeyAreSkippedAndTheFirstKeyWins) {
-    const auto table =
-        LocalizationManager::ParseStringTable("no comma here\n,no key\na,first\na,second\nb,last");
+    engine::LogCapture log;
+    const auto table = LocalizationManager::ParseStringTable(
+        "no comma here\n,no key\na,first\na,second\nb,last\n@a,third");
     EXPECT_EQ(table.size(), 2u);
     EXPECT_EQ(Lookup(table, "a"), "first");
     EXPECT_EQ(Lookup(table, "b"), "last");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "key a"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "line 4:"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "line 6:"), 1);
+    EXPECT_EQ(log.Entries().size(), 2u);
 }
 
 TEST(StringTable, AtSignValuesRunOverTheFollowingLines) {

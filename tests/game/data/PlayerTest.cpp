@@ -231,6 +231,28 @@ TEST_F(PlayerTest, ATakenNameKeepsItsProfile) {
     EXPECT_EQ(player.CurrentLevel(), 9);
 }
 
+TEST_F(PlayerTest, ASeventhProfileIsRefusedAndLaterSavesStillWork) {
+    for (const char* name : {"B", "C", "D", "E", "F"}) player.AddPlayer(name);
+    ASSERT_EQ(player.Ids().size(), static_cast<std::size_t>(Player::MAX_IDS));
+    int selections = 0;
+    player.event_selectedIdChanged.Add([&selections](const std::string&) { ++selections; });
+    {
+        engine::LogCapture log;
+        player.AddPlayer("G");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "profiles"), 1);
+    }
+    EXPECT_EQ(player.Ids(), (std::vector<std::string>{"Player", "B", "C", "D", "E", "F"}));
+    EXPECT_EQ(player.SelectedId(), "F");
+    EXPECT_EQ(selections, 0);
+
+    player.SetCurrentLevel(12);
+    engine::LogCapture log;
+    EXPECT_TRUE(player.Save());
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(OnDisk().ids.Find("F")->currentLevel, 12);
+    EXPECT_FALSE(OnDisk().ids.Contains("G"));
+}
+
 TEST_F(PlayerTest, WithoutAProfileTheProfilePropertiesAreHarmless) {
     player.DeletePlayer();
     engine::LogCapture log;

@@ -59,6 +59,18 @@ TEST(ProjectSettings, OnlyTheFirstKeyOfTheChainCounts) {
     EXPECT_TRUE(t.isTrophiesEnabled);
 }
 
+TEST(ProjectSettings, AByteOrderMarkInFrontIsDropped) {
+    const auto sOwned = Apply(
+        "\xEF\xBB\xBF"
+        "cheats=1\n");
+    EXPECT_TRUE(sOwned->isCheatEnabled);
+    // Without an "=" the whole line is the value, so a mark in front would stay in the text.
+    EXPECT_EQ(Apply("\xEF\xBB\xBF"
+                    "copyright\n")
+                  ->copyright,
+              "copyright");
+}
+
 TEST(ProjectSettings, BadLinesAreIgnoredWithAWarning) {
     engine::LogCapture log;
     const auto sOwned = Apply(

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/Log.h"
+
 namespace game {
 namespace {
 
@@ -160,13 +164,86 @@ TEST(ResourcesAmount, AddAndClear) {
     EXPECT_EQ(a, ResourcesAmount());
 }
 
-TEST(ResourcesAmount, ArithmeticWrapsInsteadOfOverflowing) {
-    ResourcesAmount a;
-    a.Setfood(2147483647);
-    ResourcesAmount one;
-    one.Setfood(1);
-    a.AddResources(one);
-    EXPECT_EQ(a.food(), -2147483647 - 1);
+TEST(ResourcesAmount, ArithmeticStopsAtTheLimitsOfACount) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    enum class Op { Add, Decrease, ForcedDecrease };
+    struct Case {
+        int stock;
+        Op op;
+        int amount;
+        int expected;
+        bool warned;
+    };
+    const Case cases[] = {
+        {kMax, Op::Add, 1, kMax, true},
+        {kMax, Op::Add, kMax, kMax, true},
+        {kMax - 1, Op::Add, 1, kMax, false},
+        {kMin, Op::Add, -1, kMin, true},
+        {kMin, Op::Add, kMin, kMin, true},
+        {kMin, Op::Add, kMax, -1, false},
+        {-1, Op::ForcedDecrease, kMax, kMin, false},
+        {-2, Op::ForcedDecrease, kMax, kMin, true},
+        {kMin, Op::ForcedDecrease, kMax, kMin, true},
+        {0, Op::ForcedDecrease, kMin, kMax, true},
+        {kMax, Op::Decrease, kMin, kMax, true},
+        {3, Op::Decrease, 5, 3, false},  // not enough: nothing happens
+        {5, Op::Decrease, -kMax, kMax, true},
+        {kMax, Op::Decrease, kMax, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.stock << " op " << static_cast<int>(c.op) << " " << c.amount);
+        ResourcesAmount stock;
+        stock.Setwood(c.stock);
+        stock.Setfood(7);
+        ResourcesAmount amount;
+        amount.Setwood(c.amount);
+        engine::LogCapture log;
+        switch (c.op) {
+            case Op::Add:
+                stock.AddResources(amount);
+                break;
+            case Op::Decrease:
+                stock.DecreaseResources(amount, false);
+                break;
+            case Op::ForcedDecrease:
+                stock.DecreaseResources(amount, true);
+                break;
+        }
+        EXPECT_EQ(stock.wood(), c.expected);
+        EXPECT_EQ(stock.food(), 7);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Res_Wood"), c.warned ? 1 : 0);
+        EXPECT_EQ(log.Entries().size(), c.warned ? 1u : 0u);
+    }
+}
+
+TEST(ResourcesAmount, TheShortfallIsWhatTheStockLacks) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    ResourcesAmount stock;
+    stock.Setfood(3);
+    stock.Setwood(-1);
+    stock.Setstone(kMin);
+    stock.Setgem(10);
+    stock.Setworker(kMax);
+    ResourcesAmount need;
+    need.Setfood(5);
+    need.Setwood(kMax);
+    need.Setstone(kMax);
+    need.Setgem(2);
+    need.Setworker(kMin);
+    need.Setinv_it75(4);
+    ResourcesAmount expected;
+    expected.Setfood(2);
+    expected.Setwood(kMax);
+    expected.Setstone(kMax);
+    expected.Setinv_it75(4);
+    EXPECT_EQ(stock.ShortfallOf(need), expected);
+    ResourcesAmount plenty;
+    plenty.Setgem(kMax);
+    EXPECT_EQ(plenty.ShortfallOf(ResourcesAmount()), ResourcesAmount());
+    EXPECT_EQ(ResourcesAmount().ShortfallOf(plenty), plenty);
 }
 
 TEST(ResourcesAmount, ResetWorkersAndAllButWorkers) {

@@ -42,7 +42,8 @@ protected:
 TEST_F(LevelFrameTest, TheGoalWindowListsTheGoalsAndHandsOverTheStartingItems) {
     LevelSpec spec;
     spec.extraGoals = 2;
-    spec.items = {{1, 2}, {75, 1}};
+    // Two rows of one item at the limit of a count give that limit, not a debt.
+    spec.items = {{1, 2}, {75, 1}, {5, 2147483647}, {5, 2147483647}};
     ASSERT_TRUE(LoadLevel(1, spec));
     ASSERT_TRUE(WaitShown("StartPanel"));
     auto* goal = Window<StartPanel>("StartPanel");
@@ -53,14 +54,15 @@ TEST_F(LevelFrameTest, TheGoalWindowListsTheGoalsAndHandsOverTheStartingItems) {
     // Item N lives in slot 27 + N.
     EXPECT_EQ(player().resourcesHave[28], 2);
     EXPECT_EQ(player().resourcesHave[102], 1);
+    EXPECT_EQ(player().resourcesHave[32], 2147483647);
     // The inventory shows them in cells, in item order.
     const auto* inventory = game::InventoryResourcesManager::Find();
     ASSERT_NE(inventory, nullptr);
-    EXPECT_EQ(inventory->inventoryItemsOrder, (std::vector<int>{0, 74}));
+    EXPECT_EQ(inventory->inventoryItemsOrder, (std::vector<int>{0, 4, 74}));
     const auto* cells = game::CellsPanel::Find();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->FindCell("ico_res_Res_inv_it1_castiron_ingot", false), 0);
-    EXPECT_EQ(cells->FindCell("ico_res_Res_inv_it75", false), 1);
+    EXPECT_EQ(cells->FindCell("ico_res_Res_inv_it75", false), 2);
 }
 
 TEST(StartPanelPicture, ThePictureFollowsThePartOfTheWorld) {
@@ -216,6 +218,9 @@ TEST_F(LevelFrameTest, TheFinishWindowBanksTheStockIntoTheProgressions) {
         {"not enough", 0, 0, 10, 0, 0, 10, 10.0f / 12, "10", "12"},
         {"three steps at most", 0, 0, 1000, 3, 913, 0, 1.0f, "913", "100"},
         {"a hundred from level 10", 10, 50, 60, 11, 10, 0, 0.1f, "10", "100"},
+        // A stock and a carry at the limits of a count: the bank stops at the limit.
+        {"at the limits of a count", 0, 2147483647 - 12, 2147483647, 3, 2147483647 - 75, 0, 1.0f,
+         "2147483572", "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

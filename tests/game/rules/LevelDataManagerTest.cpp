@@ -65,11 +65,15 @@ TEST_F(LevelDataManagerTest, BuildingsAreAllowedUpToTheStartConditionsLevel) {
 TEST_F(LevelDataManagerTest, TextThatIsNoLevelChangesNothingAndLogs) {
     LevelDataManager& loader = *LevelDataManager::I();
     game::TaskManager::I()->taskAmount[0] = 4;
-    engine::LogCapture log;
-    EXPECT_FALSE(loader.LoadLevel("{\"objects\": [ {\"id\": "));
-    EXPECT_FALSE(loader.IsLoaded());
-    EXPECT_GT(log.Count(engine::LogLevel::Error, "level"), 0);
-    EXPECT_EQ(game::TaskManager::I()->taskAmount[0], 4) << "nothing was cleared or handed out";
+    // Cut short, a top level that is no record, and a present list that is null.
+    for (const char* text :
+         {"{\"objects\": [ {\"id\": ", "null", "5", "[]", "{\"objects\": null}"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(loader.LoadLevel(text)) << text;
+        EXPECT_FALSE(loader.IsLoaded()) << text;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "not a level record"), 2) << text;
+        EXPECT_EQ(game::TaskManager::I()->taskAmount[0], 4) << "nothing was cleared or handed out";
+    }
 }
 
 TEST_F(LevelDataManagerTest, NextLevelStopsAtTheLastAndStillReportsBoth) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "game/gui/PathesUtility.h"
 #include "game/objects/Hall.h"
@@ -64,6 +66,27 @@ TEST_F(TapRoadTest, ARefusedPathShowsTheRouteButAMissingCostDoesNot) {
     EXPECT_EQ(game::PathesUtility::RequestCount(), 0);
     ASSERT_FALSE(level.Panels().shownPanels.empty());
     EXPECT_EQ(level.Panels().shownPanels.back().amounts.wood(), 5) << "the missing amount";
+}
+
+TEST_F(TapRoadTest, TheMissingAmountsOfACostStopAtTheLimitOfACount) {
+    // A level file can start the stock at the lowest count; what a cost then lacks is more than a
+    // count holds, and the popup shows the limit instead of a negative amount.
+    ASSERT_TRUE(level.LoadAndStart(4));
+    game::BaseObject* obj = level.Object(2);
+    const game::ResourcesAmount cost =
+        Logic().GetResourcesAmountForAction(Logic().GetAvailableAction(obj, false), obj);
+    std::vector<int> paid;
+    for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+        if (cost[slot] <= 0 || game::ResourcesAmount::IsWorkerSlot(slot)) continue;
+        level.Stock()[slot] = std::numeric_limits<int>::min();
+        paid.push_back(slot);
+    }
+    ASSERT_FALSE(paid.empty());
+    ASSERT_TRUE(level.Tap(2));
+    ASSERT_EQ(level.Panels().shownPanels.size(), 1u);
+    const auto& shown = level.Panels().shownPanels.front();
+    EXPECT_EQ(shown.kind, game::ActionPanelsManager::PanelKind::NotEnoughResources);
+    for (int slot : paid) EXPECT_EQ(shown.amounts[slot], std::numeric_limits<int>::max()) << slot;
 }
 
 TEST_F(TapRoadTest, ABackgroundTapClearsTheSelectionAndTheRoute) {
