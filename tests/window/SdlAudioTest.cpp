@@ -47,9 +47,9 @@ TEST(SdlAudioTest, ClipsPlayByNameAndAMissingOneIsLoggedOnce) {
         std::string error;
         auto backend = engine::SdlBackend::Create(options, error);
         ASSERT_TRUE(backend) << error;
+        if (!backend->AudioOpen()) GTEST_SKIP() << "no audio device here";
         engine::LogCapture log;
         const int id = backend->PlaySound({"click", 0.5f});
-        if (id == 0 && log.Contains("No sound")) GTEST_SKIP() << "no audio device here";
         EXPECT_GT(id, 0);
         EXPECT_TRUE(backend->IsSoundPlaying(id));
         EXPECT_NEAR(backend->ClipLength("click", false), 0.5f, 0.02f);
@@ -57,6 +57,12 @@ TEST(SdlAudioTest, ClipsPlayByNameAndAMissingOneIsLoggedOnce) {
         backend->PauseSound(id, false);
         backend->StopSound(id);
         EXPECT_FALSE(backend->IsSoundPlaying(id));
+        // Two tracks at once, as a cross-fade needs.
+        const int first = backend->PlaySound({"click", 1.0f, false, true});
+        const int second = backend->PlaySound({"click", 0.0f, false, true});
+        EXPECT_TRUE(backend->IsSoundPlaying(first));
+        EXPECT_TRUE(backend->IsSoundPlaying(second));
+        EXPECT_EQ(backend->PlayedClips(), (std::vector<std::string>{"click", "click", "click"}));
 
         EXPECT_EQ(backend->PlaySound({"nothing_here"}), 0);
         EXPECT_EQ(backend->PlaySound({"nothing_here"}), 0);
