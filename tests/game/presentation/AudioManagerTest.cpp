@@ -137,6 +137,19 @@ TEST_F(AudioManagerTest, MusicFadesInOverOneSecondAndLoopsByFadingOutBeforeItsEn
     EXPECT_FLOAT_EQ(MusicVolume(), 1.0f);
 }
 
+TEST_F(AudioManagerTest, TheMenuTrackLoopsOnTheMapAsItDoesInTheMenu) {
+    app.backend.SetClipLength("music_main_menu", 5.0f);
+    Enter("MainMenu");
+    audio->PlayMusic(AudioClipId::music_main_menu);
+    app.StepSeconds(2.0);
+    GoTo("MetaMap");
+    audio->PlayMusic(AudioClipId::music_main_menu);  // no switch: the track plays on
+    EXPECT_EQ(Starts("music_main_menu"), 1);
+    app.StepSeconds(4.0);
+    EXPECT_EQ(Starts("music_main_menu"), 2) << "and loops as before";
+    EXPECT_EQ(Track(), AudioClipId::music_main_menu);
+}
+
 TEST_F(AudioManagerTest, TheLevelTrackComesFromTheLevelsBand) {
     const std::pair<int, std::optional<AudioClipId>> rows[] = {
         {1, AudioClipId::music_01},  {13, AudioClipId::music_01}, {14, AudioClipId::music_02},
