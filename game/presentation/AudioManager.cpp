@@ -204,8 +204,10 @@ void AudioManager::Fade(MusicChannel& channel, float to) {
 void AudioManager::ApplyMusicVolume(MusicChannel& channel) const {
     engine::AudioSource* source = channel.source.Get();
     if (source == nullptr || channel.entry == nullptr) return;
-    source->SetVolume(channel.entry->volume * PlayerShare(Player::I().MusicVolume()) *
-                      channel.level);
+    const float volume =
+        channel.entry->volume * PlayerShare(Player::I().MusicVolume()) * channel.level;
+    // Most frames change nothing; the backend need not hear of those.
+    if (volume != source->volume()) source->SetVolume(volume);
 }
 
 void AudioManager::HandleMusicVolumeChanged() {
