@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
 #include "WindowTestSupport.h"
@@ -72,6 +73,31 @@ TEST(SdlAudioTest, ClipsPlayByNameAndAMissingOneIsLoggedOnce) {
     }
     engine::Paths::ResetOverrides();
     std::filesystem::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlAudioTest, WithoutADeviceOneWarningAndEverySoundPlaysNothing) {
+    windowtest::ChooseDisplay();
+    const std::string before = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        engine::LogCapture log;
+        engine::SdlOptions options;
+        options.width = 64;
+        options.height = 64;
+        options.vsync = false;
+        std::string error;
+        auto backend = engine::SdlBackend::Create(options, error);
+        ASSERT_TRUE(backend) << error;
+        EXPECT_FALSE(backend->AudioOpen());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(backend->PlaySound({"click"}), 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no sound: "), 1);
+        EXPECT_TRUE(backend->PlayedClips().empty());
+    }
+    setenv("SDL_AUDIODRIVER", before.empty() ? "dummy" : before.c_str(), 1);
 }
 
 }  // namespace
