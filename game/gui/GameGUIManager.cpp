@@ -22,13 +22,11 @@ constexpr float kFadeInSpeed = 1.5f;
 constexpr float kFadeOutSpeed = 2.0f;
 constexpr float kBarsSeconds = 0.9f;
 constexpr float kFinishPoll = 0.1f;
-// The finish effect plays until it stops by itself; the stand-in effects never do, so the
-// window opens after this long at the most.
-constexpr float kFinishEffectSeconds = 2.0f;
 
-// No running effect forbids finishing yet: the effects that do come with the effects work.
+// No running effect forbids finishing (a product still in the air, say).
 bool CanFinishLevel() {
-    return true;
+    EffectManager* effects = EffectManager::I();
+    return effects == nullptr || effects->CanFinishLevel();
 }
 
 }  // namespace
@@ -186,12 +184,8 @@ engine::Routine GameGUIManager::FinishRoutine() {
     const engine::Ref<EffectBase> effect =
         EffectManager::I()->CreateEffect(EffectType::kEffect_LevelFinish, true);
     AudioManager::I()->PlaySound(AudioClipId::sound_firework, 1.0f);
-    float waited = 0.0f;
-    while (effect && effect->isPlaying && waited < kFinishEffectSeconds) {
-        waited += engine::Time::deltaTime();
-        co_await engine::NextFrame();
-    }
-    if (EffectBase* still = effect.Get()) still->Stop();
+    // The fireworks end by themselves.
+    while (effect && effect->IsPlaying()) co_await engine::NextFrame();
     OpenFinishPanel();
 }
 

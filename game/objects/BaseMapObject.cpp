@@ -277,7 +277,7 @@ void BaseMapObject::WorkerArrived(Unit* worker) {
     if (worker->workPoint) worker->workPoint->isWorkerArrived = true;
     BuildingAnimation* anim = workAnim.Get();
     const bool work = worker->currentAction == A::Act_Obj_Work;
-    worker->objectToWorkHaveAnimation = work && anim && anim->repeatCount != -1;
+    worker->objectToWorkHaveAnimation = work && anim && anim->EndsByItself();
     if (anim && work && IsAllWorkersArrived()) {
         anim->Play();
         if (!subscribedAnim_) {

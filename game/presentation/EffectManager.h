@@ -1,7 +1,10 @@
-// The level's effect factory. For now an effect is an empty scene object that records its kind and
-// plays until stopped; the looks come with the effects work.
+// The level's short-lived visuals. Every effect is an object made from one of the templates
+// chosen by EffectType, carrying a component derived from EffectBase; the manager keeps the live
+// ones, removes each once it has stopped, and says whether the level may finish now.
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -15,33 +18,87 @@ namespace game {
 
 class EffectBase : public engine::Behaviour {
 public:
+    using EffectAction = engine::Event<EffectBase*>;
+
     EffectType effectType = EffectType::kEffect_LevelFinish;
     bool isPlaying = false;
+    // Set by the first Play; kept for the callers that ask whether it ever ran.
     bool wasPlayed = false;
+    // Set by Stop: only a stopped effect is removed, so one made to be played later stays in
+    // its caller's hands until then.
+    bool wasStopped = false;
+    // Template data: an effect that must be over before the level's finish is shown.
+    bool isCanFinishLevel = true;
 
-    virtual void Play() {
-        isPlaying = true;
-        wasPlayed = true;
-    }
-    // Stops the effect and raises OnFinishEffect once.
+    bool IsPlaying() const { return isPlaying; }
+    bool IsCanFinishLevel() const { return isCanFinishLevel; }
+
+    // Raises OnStartEffect, then plays.
+    virtual void Play();
+    // Raises OnFinishEffect, then stops. Once: a second Stop changes nothing, since callers act
+    // on the finish (a product is credited when its flight lands).
     virtual void Stop();
 
-    engine::Event<EffectBase*> OnFinishEffect;
+    EffectAction OnStartEffect;
+    EffectAction OnFinishEffect;
+
+protected:
+    // The base's start steps, for kinds whose own Play takes other arguments.
+    void BeginPlay();
 };
 
 class EffectManager : public vhLocalSingletonBehaviour<EffectManager> {
 public:
+    static constexpr int kTypeCount = 16;
+
+    // The templates' names by type, assigned in the scene; the template list is filled from
+    // them once, in type order.
+    std::string effectFinishLevel = "effectFinishLevel";
+    std::string effectBuildingEnd = "effectBuildingEnd";
+    std::string effectBuildingLevelUp = "effectBuildingLevelUp";
+    std::string effectBuildingLoop = "effectBuildingLoop";
+    std::string effectStoneDestruction = "effectStoneDestruction";
+    std::string effectWoodDestruction = "effectWoodDestruction";
+    std::string effectWorkSpark = "effectWorkSpark";
+    std::string effectFallDownResource = "effectFallDownResource";
+    std::string effectFlyUpResurces = "effectFlyUpResurces";
+    std::string effectResourceGroup = "effectResourceGroup";
+    std::string effectFarmGrow = "effectFarmGrow";
+    std::string effectItemFly = "effectItemFly";
+    std::string effectSeed = "effectSeed";
+    std::string effectCommonMagic = "effectCommonMagic";
+    std::string effectBoostAvailable = "effectBoostAvailable";
+    std::string effectButterflies = "effectButterflies";
+
+    // At the template's own place, without parent.
     EffectBase* CreateEffect(EffectType type, bool isAutoPlay);
+    // Under parent (none: a root), keeping the template's world placement.
+    EffectBase* CreateEffect(EffectType type, engine::GameObject* parent, bool isAutoPlay);
+    // At worldPos, under parent.
     EffectBase* CreateEffect(EffectType type, engine::Vector3 worldPos, engine::GameObject* parent,
                              bool isAutoPlay);
+    // No live effect forbids the finish.
+    bool CanFinishLevel() const;
 
     // Every effect made, in order, by kind (kept for tests).
     std::vector<EffectType> createdEffects;
     std::vector<engine::Ref<EffectBase>> effectsList;
 
+    void DoAwake() override;
+    void DoDestroy() override;
+
 protected:
-    // Effects that stopped are destroyed at the next step.
+    void Start() override;
+    // Stopped effects are destroyed; those gone with their parent are let go.
     void Update() override;
+
+private:
+    void FillTemplates();
+    EffectBase* Make(EffectType type, const engine::Vector3* worldPos, engine::GameObject* parent,
+                     bool isAutoPlay);
+
+    std::vector<std::string> templates_;
+    bool ownsHandler_ = false;
 };
 
 }  // namespace game

@@ -38,13 +38,13 @@ protected:
     }
 
     // The game as its executable starts it, on level 1 of the data folder.
-    bool StartGame(const std::filesystem::path& data) {
+    bool StartGame(const std::filesystem::path& data, bool audio = false) {
         root = std::filesystem::temp_directory_path() /
                ("level_on_screen_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
         engine::Paths::SetDataFolder(data);
         engine::Paths::SetSaveFolder(root);
-        backend = windowtest::OpenWindow(kWidth, kHeight, kFrame);
+        backend = windowtest::OpenWindow(kWidth, kHeight, kFrame, audio);
         if (!backend) return false;
         engine = std::make_unique<engine::Engine>(*backend);
         game::Player& player = game::Player::I();
@@ -207,6 +207,24 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     EXPECT_GT(Changed(middle, end, kStockLine), 50);
     EXPECT_FALSE(DrawnNear(end, places.at(6))) << "the removed stone is still drawn";
     EXPECT_EQ(game::Player::I().MaxAvailableLevel(), 2);
+}
+
+// A few seconds of the first level with sound: the mixer plays the level's track, the tap's
+// sound and the work's, from the clips generated at build time.
+TEST_F(LevelOnScreenTest, TheFirstLevelIsHeard) {
+    ASSERT_TRUE(StartGame(std::filesystem::path(GAME_FIXTURES_DIR) / "levels", true));
+    if (!backend->AudioOpen()) GTEST_SKIP() << "no audio device here";
+    Click({kWidth / 2, kHeight - 40});  // the start
+    Frames(10);
+    using R = game::ResourceType;
+    EXPECT_TRUE(Play(2, [] { return Stock(R::Res_Wood) == 5; }));  // the wood pile
+    const std::vector<std::string>& played = backend->PlayedClips();
+    const auto heard = [&played](const char* clip) {
+        return std::find(played.begin(), played.end(), clip) != played.end();
+    };
+    EXPECT_TRUE(heard("music_01")) << "the level's track";
+    EXPECT_TRUE(heard("sound_worker_start_walk")) << "the tap that sends a worker";
+    EXPECT_TRUE(heard("sound_resources_picked")) << "the work done on the pile";
 }
 
 TEST_F(LevelOnScreenTest, TheShippedFirstLevelShowsAndTakesClicks) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
 #include "WindowTestSupport.h"
@@ -47,9 +48,9 @@ TEST(SdlAudioTest, ClipsPlayByNameAndAMissingOneIsLoggedOnce) {
         std::string error;
         auto backend = engine::SdlBackend::Create(options, error);
         ASSERT_TRUE(backend) << error;
+        if (!backend->AudioOpen()) GTEST_SKIP() << "no audio device here";
         engine::LogCapture log;
         const int id = backend->PlaySound({"click", 0.5f});
-        if (id == 0 && log.Contains("No sound")) GTEST_SKIP() << "no audio device here";
         EXPECT_GT(id, 0);
         EXPECT_TRUE(backend->IsSoundPlaying(id));
         EXPECT_NEAR(backend->ClipLength("click", false), 0.5f, 0.02f);
@@ -57,6 +58,12 @@ TEST(SdlAudioTest, ClipsPlayByNameAndAMissingOneIsLoggedOnce) {
         backend->PauseSound(id, false);
         backend->StopSound(id);
         EXPECT_FALSE(backend->IsSoundPlaying(id));
+        // Two tracks at once, as a cross-fade needs.
+        const int first = backend->PlaySound({"click", 1.0f, false, true});
+        const int second = backend->PlaySound({"click", 0.0f, false, true});
+        EXPECT_TRUE(backend->IsSoundPlaying(first));
+        EXPECT_TRUE(backend->IsSoundPlaying(second));
+        EXPECT_EQ(backend->PlayedClips(), (std::vector<std::string>{"click", "click", "click"}));
 
         EXPECT_EQ(backend->PlaySound({"nothing_here"}), 0);
         EXPECT_EQ(backend->PlaySound({"nothing_here"}), 0);
@@ -66,6 +73,31 @@ TEST(SdlAudioTest, ClipsPlayByNameAndAMissingOneIsLoggedOnce) {
     }
     engine::Paths::ResetOverrides();
     std::filesystem::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlAudioTest, WithoutADeviceOneWarningAndEverySoundPlaysNothing) {
+    windowtest::ChooseDisplay();
+    const std::string before = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        engine::LogCapture log;
+        engine::SdlOptions options;
+        options.width = 64;
+        options.height = 64;
+        options.vsync = false;
+        std::string error;
+        auto backend = engine::SdlBackend::Create(options, error);
+        ASSERT_TRUE(backend) << error;
+        EXPECT_FALSE(backend->AudioOpen());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(backend->PlaySound({"click"}), 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no sound: "), 1);
+        EXPECT_TRUE(backend->PlayedClips().empty());
+    }
+    setenv("SDL_AUDIODRIVER", before.empty() ? "dummy" : before.c_str(), 1);
 }
 
 }  // namespace

@@ -32,13 +32,14 @@ void WriteTestAtlas(const std::filesystem::path& dataFolder) {
            "sprite frame 64 0 32 32 border 8 8 8 8\n";
 }
 
-std::unique_ptr<engine::SdlBackend> OpenWindow(int width, int height, double fixedFrameTime) {
+std::unique_ptr<engine::SdlBackend> OpenWindow(int width, int height, double fixedFrameTime,
+                                               bool audio) {
     ChooseDisplay();
     engine::SdlOptions options;
     options.width = width;
     options.height = height;
     options.vsync = false;
-    options.audio = false;
+    options.audio = audio;
     options.fixedFrameTime = fixedFrameTime;
     std::string error;
     auto backend = engine::SdlBackend::Create(options, error);

@@ -43,9 +43,11 @@ inline void ChooseDisplay() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-// A silent window of that size (and frames of that length when above 0) on the chosen display;
-// null, with a test failure saying why, when none opens.
-std::unique_ptr<engine::SdlBackend> OpenWindow(int width, int height, double fixedFrameTime = 0.0);
+// A window of that size (and frames of that length when above 0) on the chosen display, silent
+// unless asked for sound (SDL's silent audio driver mixes it); null, with a test failure saying
+// why, when none opens.
+std::unique_ptr<engine::SdlBackend> OpenWindow(int width, int height, double fixedFrameTime = 0.0,
+                                               bool audio = false);
 
 // A left-button press or release at a window pixel (from the top left), as the mouse sends it.
 void PushMouseButton(bool down, int x, int y);

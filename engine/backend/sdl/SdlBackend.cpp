@@ -170,6 +170,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     impl->InitDrawing();
+    impl->OpenAudio();
     impl->start = impl->last = SDL_GetPerformanceCounter();
     FindGeneratedData();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
@@ -364,6 +365,13 @@ std::string SdlBackend::RendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || info.name == nullptr) return "";
     return info.name;
+}
+
+bool SdlBackend::AudioOpen() const {
+    return impl_->audioOpen;
+}
+const std::vector<std::string>& SdlBackend::PlayedClips() const {
+    return impl_->played;
 }
 
 int SdlBackend::PlaySound(const SoundRequest& request) {

@@ -19,7 +19,8 @@ struct SdlOptions {
     int height = 768;
     bool fullscreen = false;
     bool vsync = true;
-    // Sound opens the audio device at the first sound played; off, every sound plays nothing.
+    // The audio device opens with the window; off, or without a device, every sound plays
+    // nothing.
     bool audio = true;
     // Above 0: every frame lasts this many seconds of engine time and frames are not paced, so a
     // scripted run plays the same whatever the machine's speed (and faster than real time).
@@ -73,6 +74,10 @@ public:
     void RequestCapture();
     // The frame last read back (empty before the first).
     const SdlImage& LastCapture() const;
+    // Whether the audio device is open, and the clips the mixer has started, in order.
+    bool AudioOpen() const;
+    const std::vector<std::string>& PlayedClips() const;
+
     // The name of the SDL renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
 

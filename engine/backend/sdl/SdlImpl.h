@@ -68,10 +68,9 @@ struct SdlBackend::Impl {
     bool audioTried = false;
     bool audioOpen = false;
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: no such clip (logged once)
-    std::unordered_map<std::string, Mix_Music*> musics;
-    std::vector<int> channelOwner;  // the sound id playing on each channel
+    std::vector<int> channelOwner;                       // the sound id playing on each channel
     int nextSoundId = 0;
-    int musicId = 0;
+    std::vector<std::string> played;  // clips the mixer started, in order
 
     bool OpenAudio();
     void CloseAudio();
@@ -82,7 +81,6 @@ struct SdlBackend::Impl {
     void Pause(int id, bool paused);
     float Length(const std::string& clip, bool music);
     Mix_Chunk* Chunk(const std::string& clip);
-    Mix_Music* Music(const std::string& clip);
 
     ~Impl();
 

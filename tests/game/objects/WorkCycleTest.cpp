@@ -138,7 +138,8 @@ TEST_F(WorkCycleTest, AnEndingWorkAnimationEndsTheWorkInsteadOfTheClock) {
     auto* anim = statue->gameObject()->AddComponent<BuildingAnimation>();
     statue->workAnim = anim;
     anim->repeatCount = 2;
-    anim->cycleTime = 1.5f;
+    anim->cycleParts.resize(1);
+    anim->cycleParts[0].delay = 1.5f;  // a part with nothing to play ends once it has started
     Unit* unit = level.Send(house, statue, A::Act_Obj_Work).front();
     ASSERT_GE(level.StepUntil([&] { return unit->workPoint && unit->workPoint->isWorkerArrived; }),
               0.0);
@@ -158,6 +159,20 @@ TEST_F(WorkCycleTest, AnEndingWorkAnimationEndsTheWorkInsteadOfTheClock) {
     }),
               0.0);
     EXPECT_FALSE(again->objectToWorkHaveAnimation);
+    level.StepUntil([&] { return again->currentAction == A::Act_None; });
+
+    // Nor does one of no repetitions, which never ends by itself either: the unit would wait
+    // for it for ever.
+    anim->StopImmediately();
+    anim->repeatCount = 0;
+    Unit* third = level.Send(house, statue, A::Act_Obj_Work).front();
+    ASSERT_GE(level.StepUntil([&] {
+        return third && third->currentAction == A::Act_Obj_Work &&
+               third->workPoint->isWorkerArrived;
+    }),
+              0.0);
+    EXPECT_FALSE(third->objectToWorkHaveAnimation);
+    EXPECT_GE(level.StepUntil([&] { return third->currentAction == A::Act_None; }, 60.0), 0.0);
 }
 
 TEST_F(WorkCycleTest, AnUpgradeLoopsItsEffectAndEndsWithTheLevelUp) {
