@@ -130,11 +130,13 @@ inline bool StringTable(std::string_view text) {
     return true;
 }
 
-// The project settings: any text leaves a usable set of switches.
+// The project settings: any text leaves a usable set of switches, the hard mode's allowance
+// within its bound (the star limits are taken less it).
 inline bool Settings(std::string_view text) {
     game::ProjectSettings settings;
     settings.ApplySettingsText(text);
-    return true;
+    constexpr int bound = game::ProjectSettings::maxComplexityHardDelta;
+    return settings.complexityHardDelta >= -bound && settings.complexityHardDelta <= bound;
 }
 
 // Keeps the parsers' warnings about bad input off the console while fuzzing.

@@ -1,5 +1,6 @@
 #include "game/data/ProjectSettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -91,7 +92,17 @@ void ProjectSettings::ApplySettingsText(std::string_view settings) {
         };
 
         if (has("complexityHardDelta")) {
-            if (const auto n = number("complexityHardDelta")) complexityHardDelta = *n;
+            if (const auto n = number("complexityHardDelta")) {
+                complexityHardDelta =
+                    std::clamp(*n, -maxComplexityHardDelta, maxComplexityHardDelta);
+                if (complexityHardDelta != *n) {
+                    engine::Log::Warning("settings.txt line " + std::to_string(lineNumber) +
+                                         ": complexityHardDelta " + std::to_string(*n) +
+                                         " is beyond " + std::to_string(maxComplexityHardDelta) +
+                                         " seconds; " + std::to_string(complexityHardDelta) +
+                                         " is used");
+                }
+            }
         }
         if (has("launch_type")) {
             if (const auto n = number("launch_type")) typeOfLaunch = *n;

@@ -35,7 +35,9 @@ public:
     bool IsLaunchAccepted() const;
     std::optional<std::string> UrlToOpenAtExit() const;
 
+    // Seconds taken off the star limits on the hard difficulty; read within a day either way.
     int complexityHardDelta = 0;
+    static constexpr int maxComplexityHardDelta = 24 * 60 * 60;
     // Stands for the message panel of a refused launch until the start scene builds one.
     bool messagePanelActive = false;
     int typeOfLaunch = 1;

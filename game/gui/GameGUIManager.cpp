@@ -123,6 +123,13 @@ engine::Routine GameGUIManager::FadeIn() {
     }
 }
 
+engine::Vector3 GameGUIManager::InterfaceToMap(engine::Vector3 point) const {
+    const engine::Camera* ui = interfaceCamera.Get();
+    const engine::Camera* map = engine::Camera::main();
+    if (!ui || !map) return point;
+    return map->ScreenToWorldPoint(ui->WorldToScreenPoint(point));
+}
+
 void GameGUIManager::SkipLevelOpening() {
     StopRoutine(fadeIn_);
     if (toolkit::Sprite* shade = shadowScene.Get()) shade->gameObject()->SetActive(false);

@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Transform.h"
 #include "game/core/Singletons.h"
 #include "game/gui/StartMessage.h"
 #include "game/gui/TimerPanel.h"
@@ -41,6 +44,10 @@ public:
     engine::Ref<engine::GameObject> levelsGuidePanelButton;
     engine::Ref<engine::GameObject> guidePanel;
     engine::Ref<toolkit::TextMesh> changeTutorialEnabledLabel;
+    // The camera that draws the interface, and the lower edge of the screen's top bars in its
+    // view: popups over the map keep below that edge.
+    engine::Ref<engine::Camera> interfaceCamera;
+    engine::Ref<engine::Transform> topPanelLine;
     // How often the level finished: it finishes once.
     int finishCount = 0;
 
@@ -64,6 +71,9 @@ public:
     // start message; the bars are in and the timer's star rules are live. The game clock is
     // the caller's (StartMessage::Dismiss starts it).
     void SkipLevelOpening();
+    // Where a point of the interface's view lies on the map as the main camera shows it: the
+    // same spot of the screen. The point itself when either camera is missing.
+    engine::Vector3 InterfaceToMap(engine::Vector3 point) const;
     // Whether the level has finished (its tasks met).
     bool IsLevelFinished() const { return finished_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "game/data/Player.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/presentation/AudioManager.h"
+#include "game/rules/BoostsManager.h"
 #include "game/rules/TaskManager.h"
 #include "tween/Tween.h"
 
@@ -22,11 +24,17 @@ namespace {
 constexpr float kStepSeconds = 0.2f;
 constexpr float kTimePerStep = 0.1f;
 constexpr float kBurstSeconds = 0.5f;
+// A limit that reads 0 stands for this many seconds.
+constexpr int kLimitInPlaceOfZero = 100;
+// The freeze boost holds the level time only after the first levels.
+constexpr int kLastLevelFreezeIgnores = 18;
 
-// The freeze boost arrives with the boosts (it stops the level time above level 18); until then
-// nothing freezes it.
 bool FreezeStopsTimer() {
-    return false;
+    if (Player::I().CurrentLevel() <= kLastLevelFreezeIgnores) return false;
+    if (!BoostsManager::Inited()) return false;
+    const BoostsManager::Boost* freeze =
+        BoostsManager::I()->Find(BoostsManager::BoostType::FreezeTime);
+    return freeze && freeze->isWorking();
 }
 
 }  // namespace
@@ -85,29 +93,31 @@ void TimerPanel::TimerStep() {
         // limits instead of just below them.
         levelTime = static_cast<float>(std::round(static_cast<double>(levelTime) * 1e4) / 1e4);
     }
-    const std::array<int, 3> limit = Limits();
+    std::array<int, 3> limit = Limits();
 
     // One warning per step, the earliest star first.
     for (int i = 0; i < 3; ++i) {
-        if (isNeedAnimating[i] && limit[i] > 0 && limit[i] - levelTime < offLevelTimeToAnim) {
+        if (isNeedAnimating[i] && static_cast<float>(limit[i]) - levelTime < offLevelTimeToAnim) {
             PlayWarning(i);
             isNeedAnimating[i] = false;
             break;
         }
     }
     for (int i = 0; i < 3; ++i) {
-        if (isNeedAlert[i] && limit[i] > 0 && levelTime + alertDelaySeconds >= limit[i]) {
+        if (isNeedAlert[i] && levelTime + alertDelaySeconds >= static_cast<float>(limit[i])) {
             isNeedAlert[i] = false;
             engine::Log::Message("===>timer start audio " + std::to_string(i + 1) + " ");
             AudioManager::I()->PlaySound(AudioClipId::sound_clocking);
         }
     }
 
+    ReplaceZeroLimits();
+    limit = Limits();
+
     // At most one star per step. A star is only ever taken, so however the limits are ordered
-    // the count never rises, and a limit of 0 takes nothing.
-    PassLimitsThatAreNone();
+    // the count never rises.
     for (int i = 0; i < 3; ++i) {
-        if (isNeedHidding[i] && limit[i] > 0 && levelTime >= limit[i] && _levelstart) {
+        if (isNeedHidding[i] && levelTime >= static_cast<float>(limit[i]) && _levelstart) {
             engine::Log::Message("===>timer start hide" + std::to_string(i + 1) + " ");
             Player& player = Player::I();
             player.currStarsAmount = std::max(0, player.currStarsAmount - 1);
@@ -122,37 +132,46 @@ void TimerPanel::TimerStep() {
     if (toolkit::ProgressBar* bar = timeProgress.Get()) bar->SetValue(BarValue());
 }
 
-void TimerPanel::PassLimitsThatAreNone() {
-    // A star without a limit is passed, without being lost, once the ones before it are gone,
-    // so the bar moves on to the next segment.
-    const std::array<int, 3> limit = Limits();
-    for (int i = 0; i < 3; ++i) {
-        if (!isNeedHidding[i]) continue;
-        if (limit[i] > 0) return;
-        isNeedHidding[i] = false;
-        isNeedAnimating[i] = false;
-        isNeedAlert[i] = false;
-        currIndex = std::max(currIndex, i + 1);
+void TimerPanel::ReplaceZeroLimits() {
+    // Level files may leave a limit at 0 and rely on this stand-in; by then its warning and
+    // clock have already gone off in this step. It is the file's 0 that is replaced, whatever
+    // the difficulty: the hard mode's allowance then comes off the stand-in, so a hard level is
+    // never more lenient than the same level played normally.
+    if (!TaskManager::Inited()) return;
+    TaskManager* tasks = TaskManager::I();
+    const std::array<int, 3> stored = tasks->StoredStarLimits();
+    if (stored[0] == 0) {
+        tasks->SetendCodtitionAmount03(kLimitInPlaceOfZero);
+        engine::Log::Message("===>timer start kostil1 ");
+    }
+    if (stored[1] == 0) {
+        tasks->SetendCodtitionAmount02(kLimitInPlaceOfZero);
+        engine::Log::Message("===>timer start kostil2 ");
+    }
+    if (stored[2] == 0) {
+        tasks->SetendCodtitionAmount01(kLimitInPlaceOfZero);
+        engine::Log::Message("===>timer start kostil3 ");
     }
 }
 
 float TimerPanel::BarValue() const {
     const std::array<int, 3> limit = Limits();
     const std::array<float, 3>& p = progressValue;
-    // Down from `from` at limit a to `to` at limit b; a segment without length (equal limits, a
-    // missing one) stands at its end.
+    // Down from `from` at limit a to `to` at limit b; a segment without length (equal or
+    // disordered limits) stands at its end. The span is taken wide: limits come from level files.
     const auto segment = [this](float from, float to, int a, int b) {
-        const int span = b - a;
+        const std::int64_t span = std::int64_t{b} - std::int64_t{a};
         if (span <= 0) return to;
-        return from - (from - to) * (levelTime - static_cast<float>(a)) / static_cast<float>(span);
+        const double done = (static_cast<double>(levelTime) - a) / static_cast<double>(span);
+        return static_cast<float>(from - (from - to) * done);
     };
     switch (currIndex) {
         case 0:
             return segment(1.0f, p[0], 0, limit[0]);
         case 1:
-            return segment(p[0], p[1], std::max(0, limit[0]), limit[1]);
+            return segment(p[0], p[1], limit[0], limit[1]);
         case 2:
-            return segment(p[1], p[2], limit[1] > 0 ? limit[1] : std::max(0, limit[0]), limit[2]);
+            return segment(p[1], p[2], limit[1], limit[2]);
         default:
             return 0.0f;
     }

@@ -51,7 +51,7 @@ public:
     engine::Routine IE_UpdateTimer();
     void UpdateLevelText();
 
-    // The limits as the timer reads them: T3, T2, T1 (0 or below: that star has no limit).
+    // The limits as the timer reads them: T3, T2, T1.
     std::array<int, 3> Limits() const;
 
 protected:
@@ -60,7 +60,7 @@ protected:
 
 private:
     void TimerStep();
-    void PassLimitsThatAreNone();
+    void ReplaceZeroLimits();
     float BarValue() const;
     void ShowBar();
     void PlayWarning(int index);

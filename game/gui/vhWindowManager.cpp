@@ -119,9 +119,22 @@ void vhWindowManager::HideWnd(vhWindow* wnd, bool isAnimated, bool isReverse) {
         Erase(showedWndList, wnd);
         toHideWndList.push_back(wnd);
     } else if (Contains(toShowWndList, wnd)) {
-        // A show already begun is not stopped here.
         Erase(toShowWndList, wnd);
+        if (HasBegunShowing(*wnd)) {
+            // Already on screen: it finishes its show, then hides, and gives its depth step
+            // back once it is gone, as HideAll treats it.
+            wnd->isAnimated = isAnimated;
+            wnd->isReverse = isReverse && isNeedReverseAnims;
+            toHideWndList.push_back(wnd);
+        } else {
+            // It never showed: its depth step is free again at once.
+            currWindowLayer -= offWindowLayer;
+        }
     }
+}
+
+bool vhWindowManager::HasBegunShowing(const vhWindow& wnd) const {
+    return !Contains(toHideWndList, &wnd) && (wnd.IsAnimatePlaying() || wnd.IsShowed());
 }
 
 void vhWindowManager::HideAll(bool isAnimated) {
@@ -132,9 +145,7 @@ void vhWindowManager::HideAll(bool isAnimated) {
     for (const engine::Ref<vhWindow>& ref : toShowWndList) {
         vhWindow* wnd = ref.Get();
         if (!wnd) continue;
-        const bool started =
-            !Contains(toHideWndList, wnd) && (wnd->IsAnimatePlaying() || wnd->IsShowed());
-        if (started) {
+        if (HasBegunShowing(*wnd)) {
             begun.push_back(ref);
         } else {
             currWindowLayer -= offWindowLayer;

@@ -63,7 +63,8 @@ public:
     void ShowWnd(std::string_view wndName, bool isAnimated, bool isReverse, bool showShadow);
     void ShowWnd(vhWindow* wnd, bool isAnimated, bool isReverse, bool showShadow);
     void HideWnd(std::string_view wndName, bool isAnimated, bool isReverse);
-    // Queues a shown window to hide, or takes a queued one off the show queue.
+    // Queues a shown window to hide, or takes a queued one off the show queue (one whose show has
+    // begun hides once that show ends).
     void HideWnd(vhWindow* wnd, bool isAnimated, bool isReverse);
     void HideAll(bool isAnimated);
     // Replaces the top shown window; to the same or a lower index both transitions play
@@ -90,6 +91,8 @@ protected:
 private:
     void RegisterWindows();
     int IndexOf(const vhWindow* wnd) const;
+    // A window of the show queue that is already on screen (its show under way or done).
+    bool HasBegunShowing(const vhWindow& wnd) const;
     // One pass over a queue: visit returns true for an entry that has finished.
     void Pass(std::vector<engine::Ref<vhWindow>>& list,
               const std::function<bool(vhWindow&)>& visit);

@@ -10,6 +10,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
+#include "game/gui/GameGUIManager.h"
 #include "game/gui/GameIconView.h"
 #include "game/objects/QuestObject.h"
 #include "game/presentation/ModelAnimator.h"
@@ -377,19 +378,18 @@ void Hall::ColourAmounts() {
 
 void Hall::ShowInfoPanel() {
     InitObj(objectType);
-    TopPanelLine = nullptr;
-    if (engine::GameObject* camera = engine::Find(kInterfaceCameraName)) {
-        engine::Transform* t = ChildAt(ChildAt(ChildAt(camera->transform(), 0), 0), 0);
-        TopPanelLine = ChildAt(t, 7);
-    }
+    const GameGUIManager* gui = GameGUIManager::Inited() ? GameGUIManager::I() : nullptr;
+    TopPanelLine = gui ? gui->topPanelLine.Get() : nullptr;
     ColourAmounts();
     engine::GameObject* panel = tradePanel.Get();
     if (!panel) return;
     panel->SetActive(true);
     if (engine::Transform* top = TopPanelLine.Get()) {
+        // The bars are seen by the interface's camera, the panel by the map's, which moves:
+        // the two meet on the screen. The panel keeps its depth, in front of the map.
         const engine::Vector3 at = panel->transform()->position();
-        const float limit = top->position().y;
-        if (at.y + 150.0f > limit) panel->transform()->SetPosition({at.x, limit - 150.0f, 0.0f});
+        const float limit = gui->InterfaceToMap(top->position()).y;
+        if (at.y + 150.0f > limit) panel->transform()->SetPosition({at.x, limit - 150.0f, at.z});
     }
 }
 

@@ -63,9 +63,6 @@ public:
     bool isRestoredNOW = false;
     int type_fromCount = 1;  // inputs, 1 to 4
 
-    // The name of the interface camera's object, whose descendants hold the screen's top bar.
-    static constexpr const char* kInterfaceCameraName = "GUICamera";
-
     void Init(ObjectType objType) override;
     // Decodes the recipe, fills the panel and rebuilds res_from and res_to.
     void InitObj(ObjectType objType);

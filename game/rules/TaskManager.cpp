@@ -2,6 +2,8 @@
 #include "game/rules/TaskManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,10 +145,12 @@ std::optional<E> Renamed(std::string_view name, std::string_view from, std::stri
 }  // namespace
 
 int TaskManager::Limit(int stored) const {
-    if (Player::I().SelectedPlayerData().complexity == 2) {
-        return stored - ProjectSettings::I()->complexityHardDelta;
-    }
-    return stored;
+    if (Player::I().SelectedPlayerData().complexity != 2) return stored;
+    // Both numbers come from files: taken wide, the difference is held within an int.
+    const std::int64_t reduced =
+        std::int64_t{stored} - std::int64_t{ProjectSettings::I()->complexityHardDelta};
+    return static_cast<int>(std::clamp<std::int64_t>(reduced, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 void TaskManager::AddToDictionaries(int slot, int type) {
@@ -246,7 +250,7 @@ void TaskManager::LoadData(const LDStartCondition& /*start_condition*/,
         uniqAmount[k] = level_uniqresources[k].uniqRes_amount;
     }
     Subscribe();
-    event_taskChanged.Raise();
+    RaiseTaskChanged();
 }
 
 void TaskManager::ClearAll() {
@@ -289,6 +293,16 @@ void TaskManager::DoDestroy() {
     Unsubscribe();
 }
 
+void TaskManager::RaiseTaskChanged() {
+    // A goal once met stays met: the asked amount goes to 0 the first time the slot is found
+    // met, so spending the stock afterwards cannot reopen it.
+    for (int slot = 0; slot < maxNumTasks; ++slot) {
+        if (taskType[slot] == static_cast<int>(TaskType::NONE)) continue;
+        if (taskHaveAmount[slot] >= taskAmount[slot]) taskAmount[slot] = 0;
+    }
+    event_taskChanged.Raise();
+}
+
 void TaskManager::ScheduleCheck() {
     Schedule::Action(
         this, [this] { CheckIfTasksCompleted(); }, kCheckDelay, false);
@@ -312,7 +326,7 @@ void TaskManager::Handleevent_resourcesAmountChanged(const ResourcesAmount& /*am
         auto it = resoursesIndexes.find(i);
         if (it == resoursesIndexes.end()) continue;
         taskHaveAmount[i] = stock[it->second];
-        event_taskChanged.Raise();
+        RaiseTaskChanged();
     }
     ScheduleCheck();
 }
@@ -321,7 +335,7 @@ void TaskManager::CountObject(ObjectType type) {
     for (const auto& [slot, object] : objectsIndexes) {
         if (object != type) continue;
         ++taskHaveAmount[slot];
-        event_taskChanged.Raise();
+        RaiseTaskChanged();
     }
 }
 

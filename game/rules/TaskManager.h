@@ -30,8 +30,13 @@ public:
     void SetendCodtitionAmount02(int value) { endCodtitionAmount02_ = value; }
     int endCodtitionAmount01() const { return Limit(endCodtitionAmount01_); }
     void SetendCodtitionAmount01(int value) { endCodtitionAmount01_ = value; }
+    // The 3-, 2- and 1-star limits as stored, before the hard-mode reduction.
+    std::array<int, 3> StoredStarLimits() const {
+        return {endCodtitionAmount03_, endCodtitionAmount02_, endCodtitionAmount01_};
+    }
 
     std::array<int, maxNumTasks> taskType{};
+    // The amount asked; 0 from the moment the slot is first found met.
     std::array<int, maxNumTasks> taskAmount{};
     std::array<int, maxNumTasks> taskHaveAmount{};
     std::array<int, maxNumUniqRes> uniqResType{};
@@ -69,6 +74,7 @@ private:
     void AddToDictionaries(int slot, int type);
     void CountObject(ObjectType type);
     void ScheduleCheck();
+    void RaiseTaskChanged();
     void Subscribe();
     void Unsubscribe();
 

@@ -52,6 +52,9 @@ constexpr float kShadeZ = 10.0f;
 constexpr float kBlockerZ = 920.0f;
 constexpr float kBarsZ = 950.0f;
 constexpr Vector2 kFullScreen{4000.0f, 4000.0f};
+// The bars along the top of the screen: their centres this far below its edge, and their height.
+constexpr float kTopBarsOffsetY = -40.0f;
+constexpr float kTopBarsHeight = 64.0f;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
@@ -231,6 +234,16 @@ engine::Camera* MakeInterfaceCamera() {
     camera->SetCullingMask(1 << kUiLayer);
     go->AddComponent<InterfaceLayerKeeper>();
     return camera;
+}
+
+// The lower edge of the top bars, where they stand once slid in.
+Transform* TopPanelLine(Transform* parent, engine::Camera* camera) {
+    GameObject* line = Child(parent, "TopPanelLine", {0.0f, 0.0f, kBarsZ});
+    auto* place = line->AddComponent<toolkit::CameraAnchor>();
+    place->anchor = toolkit::Anchor::UpperCenter;
+    place->offset = {0.0f, kTopBarsOffsetY - kTopBarsHeight / 2.0f};
+    place->anchorCamera = camera;
+    return line->transform();
 }
 
 // The timer lives on the bar's anchor, which stays active while the bar itself may be off.
@@ -518,14 +531,18 @@ void BuildLevelFrame() {
     // The bars.
     vhClipAnimation* bottom = Bar(ui, camera, "BottomPanel", toolkit::Anchor::LowerCenter,
                                   {0.0f, 45.0f}, {620.0f, 80.0f}, "bottom_panel");
-    vhClipAnimation* resources = Bar(ui, camera, "ResourcesPanel", toolkit::Anchor::UpperLeft,
-                                     {200.0f, -40.0f}, {380.0f, 64.0f}, "resource_panel");
-    vhClipAnimation* timerBar = Bar(ui, camera, "TimerPanel", toolkit::Anchor::UpperRight,
-                                    {-230.0f, -40.0f}, {440.0f, 64.0f}, "timer_panel");
+    vhClipAnimation* resources =
+        Bar(ui, camera, "ResourcesPanel", toolkit::Anchor::UpperLeft, {200.0f, kTopBarsOffsetY},
+            {380.0f, kTopBarsHeight}, "resource_panel");
+    vhClipAnimation* timerBar =
+        Bar(ui, camera, "TimerPanel", toolkit::Anchor::UpperRight, {-230.0f, kTopBarsOffsetY},
+            {440.0f, kTopBarsHeight}, "timer_panel");
     gui->bottomPanelAnim = bottom;
     gui->resourcesPanelAnim = resources;
     gui->timerPanelAnim = timerBar;
     BuildTimerBar(timerBar->transform());
+    gui->interfaceCamera = camera;
+    gui->topPanelLine = TopPanelLine(ui, camera);
 
     Transform* bottomBar = bottom->transform();
     Button(bottomBar, "ButtonPause", Text("game_btn_pause"), {-210.0f, 0.0f, -1.0f},

@@ -53,12 +53,14 @@ TEST_F(RoadOfATapTest, FirstLevelIsPlayedToItsEndWithThreeStars) {
     TapAndWait(6, [&] { return Stock(ResourceType::Res_Stone) == 3; });
     EXPECT_EQ(level.Object(6), nullptr) << "the removed obstacle is gone from the registry";
     TapAndWait(5, [&] { return Stock(ResourceType::Res_Stone) == 7; });
-    TapAndWait(3, [&] { return Stock(ResourceType::Res_Wood) == 5; });
 
+    // The wood goal was met by the first five wood and stays met though the house took them:
+    // the level is won without gathering more.
     level.StepSeconds(1.0);
     game::TaskManager& tasks = level.Tasks();
     EXPECT_TRUE(tasks.IsCompleted());
-    EXPECT_EQ(tasks.taskHaveAmount[0], 5);  // wood follows the stock
+    EXPECT_EQ(tasks.taskHaveAmount[0], 0);  // wood follows the stock
+    EXPECT_EQ(tasks.taskAmount[0], 0);      // but its goal was met
     EXPECT_EQ(tasks.taskHaveAmount[1], 1);  // one house built
     EXPECT_EQ(tasks.taskHaveAmount[2], 1);  // one stone removed
     EXPECT_EQ(tasks.taskHaveAmount[3], 7);
@@ -78,8 +80,9 @@ TEST_F(RoadOfATapTest, CompletionIsAnnouncedOncePerLevel) {
     ASSERT_TRUE(level.LoadAndStart(6));
     int raised = 0;
     level.Tasks().event_tasksCompleted.Add([&raised] { ++raised; });
+    // The start's ten wood met the wood goal: the upgrade, which spends them, wins the level.
     TapAndWait(1, [&] { return Stock(ResourceType::Res_Worker) == 2; });
-    TapAndWait(2, [&] { return Stock(ResourceType::Res_Wood) == 5; });
+    EXPECT_EQ(Stock(ResourceType::Res_Wood), 0);
     level.StepSeconds(1.0);
     EXPECT_EQ(raised, 1);
     // Later counted changes schedule more checks; they find the level met and stay quiet.

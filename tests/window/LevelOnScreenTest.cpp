@@ -198,8 +198,9 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     const engine::SdlImage walking = Shot("level1_walking");
     EXPECT_TRUE(DrawnNear(walking, WindowPoint(units.front()->transform()->position())));
     EXPECT_TRUE(Until([] { return Stock(R::Res_Stone) == 3; }, 60.0));
-    EXPECT_TRUE(Play(5, [] { return Stock(R::Res_Stone) == 7; }));  // the stone pile behind it
-    EXPECT_TRUE(Play(3, [] { return Stock(R::Res_Wood) == 5; }));   // the second wood pile
+    // The stone pile behind it meets the last goal: the wood goal, met by the first pile, stays
+    // met though the house took that wood.
+    EXPECT_TRUE(Play(5, [] { return Stock(R::Res_Stone) == 7; }));
     EXPECT_TRUE(Until([] { return game::TaskManager::I()->IsCompleted(); }, 5.0));
     Frames(5);
     const engine::SdlImage end = Shot("level1_end");

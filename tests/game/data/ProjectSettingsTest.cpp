@@ -87,6 +87,27 @@ TEST(ProjectSettings, BadLinesAreIgnoredWithAWarning) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "line 4:"), 1);
 }
 
+TEST(ProjectSettings, TheHardModeAllowanceIsBoundToADayWithAWarning) {
+    constexpr int kBound = ProjectSettings::maxComplexityHardDelta;
+    struct Case {
+        const char* value;
+        int read;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"20", 20, false},       {"86400", kBound, false},     {"-86400", -kBound, false},
+        {"86401", kBound, true}, {"2147483647", kBound, true}, {"-2147483648", -kBound, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        engine::LogCapture log;
+        const auto s = Apply(std::string("trophies=1\ncomplexityHardDelta=") + c.value + "\n");
+        EXPECT_EQ(s->complexityHardDelta, c.read);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "settings.txt line 2: complexityHardDelta"),
+                  c.warned ? 1 : 0);
+    }
+}
+
 TEST(ProjectSettings, LaunchTypes) {
     struct Case {
         int type;

@@ -26,6 +26,7 @@ struct LevelSpec {
     int woodGoal = 5;
     int extraGoals = 0;                      // more goal rows (gather food, stone, gem)
     std::vector<std::pair<int, int>> items;  // starting inventory: item number, amount
+    std::vector<int> boosts;                 // the boosts the level offers
 };
 
 inline std::string LevelText(const LevelSpec& s) {
@@ -34,6 +35,8 @@ inline std::string LevelText(const LevelSpec& s) {
     for (int k = 0; k < s.extraGoals && k < 3; ++k) {
         tasks += ", {\"task_type\": " + std::to_string(extra[k]) + ", \"task_amount\": 900}";
     }
+    std::string boosts;
+    for (const int b : s.boosts) boosts += (boosts.empty() ? "" : ", ") + std::to_string(b);
     std::string items;
     for (const auto& [item, amount] : s.items) {
         if (!items.empty()) items += ", ";
@@ -41,7 +44,8 @@ inline std::string LevelText(const LevelSpec& s) {
                  ", \"uniqRes_amount\": " + std::to_string(amount) + "}";
     }
     return R"({
- "start_condition": {"house01": 3, "house02": 3, "availableBoosts": []},
+ "start_condition": {"house01": 3, "house02": 3, "availableBoosts": [)" +
+           boosts + R"(]},
  "end_condition": {"end_condition_total": )" +
            std::to_string(s.t1) + R"(, "end_condition_amount03": )" + std::to_string(s.t3) +
            R"(, "end_condition_amount02": )" + std::to_string(s.t2) +

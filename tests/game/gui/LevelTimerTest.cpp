@@ -1,12 +1,17 @@
 // The level timer in the level scene: the clock sounds, warnings and star losses at the level's
-// limits, difficulty 0 without a timer, and limits that are 0, out of order or equal.
+// limits, difficulty 0 without a timer, limits that are 0, out of order or equal, the hard
+// mode's allowance and the freeze boost.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "LevelFrameSupport.h"
+#include "game/data/ProjectSettings.h"
 #include "game/presentation/AudioManager.h"
+#include "game/rules/BoostsManager.h"
 
 namespace {
 
@@ -102,9 +107,9 @@ TEST_F(LevelTimerTest, StarsAreOnlyEverTaken) {
         std::vector<std::pair<float, int>> starsAt;  // level time, stars then
     };
     const Case cases[] = {
-        // A limit of 0 is no limit: that star stays; the next limit takes one star, not two.
-        {"no 3-star limit", LevelSpec(0, 3, 600), {{2.5f, 3}, {3.5f, 2}, {20, 2}}},
-        {"no limits at all", LevelSpec(0, 0, 0), {{20, 3}}},
+        // A limit of 0 stands for 100 s.
+        {"no 3-star limit", LevelSpec(0, 150, 600), {{20, 3}, {100.5f, 2}, {150.5f, 1}}},
+        {"no limits at all", LevelSpec(0, 0, 0), {{20, 3}, {100.5f, 0}}},
         // Out of order, the stars still only go down.
         {"limits out of order", LevelSpec(6, 3, 600), {{3.5f, 2}, {6.5f, 1}, {20, 1}}},
         // Equal limits take their stars one step apart, and the bar has no segment to divide.
@@ -114,11 +119,90 @@ TEST_F(LevelTimerTest, StarsAreOnlyEverTaken) {
         SCOPED_TRACE(c.name);
         Play(c.spec);
         for (const auto& [time, stars] : c.starsAt) {
-            Until([&] { return Timer().levelTime >= time; }, 60);
+            Until([&] { return Timer().levelTime >= time; }, 200);
             EXPECT_EQ(player().currStarsAmount, stars) << "at " << time;
             EXPECT_TRUE(std::isfinite(Timer().timeProgress->Value()));
         }
-        EXPECT_EQ(log.Count("kostil"), 0);
+    }
+}
+
+TEST_F(LevelTimerTest, AZeroLimitWarnsAndClocksInTheFirstStepThenStandsForAHundredSeconds) {
+    Play(LevelSpec(0, 150, 600));
+    ASSERT_TRUE(Until([&] { return log.Count("kostil") > 0; }, 1));
+    // In that first step the star's warning started and its clock sounded, before the stand-in.
+    EXPECT_FALSE(Timer().isNeedAnimating[0]);
+    EXPECT_TRUE(Timer().isNeedAnimating[1]);
+    EXPECT_EQ(Clocks(), 1);
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& e : log.Entries()) {
+        if (e.text.find("===>timer start audio") == 0 || e.text.find("kostil") != std::string::npos)
+            lines.push_back(e.text);
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"===>timer start audio 1 ", "===>timer start kostil1 "}));
+    EXPECT_EQ(h.Tasks().endCodtitionAmount03(), 100);
+    EXPECT_EQ(player().currStarsAmount, 3);
+
+    const float lost = TimeOf("===>timer start hide1 ", 110);
+    EXPECT_GE(lost, 100.0f - 0.01f);
+    EXPECT_LT(lost, 100.25f);
+    EXPECT_EQ(log.Count("kostil"), 1) << "the stand-in is put in once";
+}
+
+TEST_F(LevelTimerTest, HardModeTakesItsAllowanceOffEveryLimitTheStandInToo) {
+    struct Case {
+        const char* name;
+        int limit3;
+        float lostAt;  // level time the first star goes, at most
+        int kostil;
+    };
+    // With the allowance of 20 s: a limit it brings to 0 or below costs its star as soon as the
+    // level runs; a limit the file left at 0 stands for 100 s, less the allowance.
+    const Case cases[] = {
+        {"brought below 0", 15, 0.25f, 0},
+        {"brought to 0", 20, 0.25f, 0},
+        {"left at 0 in the file", 0, 80.25f, 1},
+        {"above the allowance", 50, 30.25f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        player().SelectedPlayerData().complexity = 2;
+        Play(LevelSpec(c.limit3, 200, 600));
+        game::ProjectSettings::I()->complexityHardDelta = 20;
+        const float lost = TimeOf("===>timer start hide1 ", 100);
+        EXPECT_GE(lost, 0.0f);
+        EXPECT_LT(lost, c.lostAt);
+        EXPECT_GT(lost, c.lostAt - 0.5f);
+        EXPECT_EQ(player().currStarsAmount, 2);
+        EXPECT_EQ(log.Count("kostil"), c.kostil);
+    }
+}
+
+TEST_F(LevelTimerTest, TheFreezeBoostHoldsTheLevelTimeAfterLevelEighteen) {
+    struct Case {
+        int level;
+        bool held;
+    };
+    for (const Case c : {Case{18, false}, Case{19, true}, Case{40, true}}) {
+        SCOPED_TRACE(c.level);
+        LevelSpec spec(300, 400, 500);
+        spec.boosts = {1};
+        ASSERT_TRUE(LoadLevel(c.level, spec));
+        h.Engine().backend.SetFrameTime(0.1);
+        h.DismissStart();
+        Until([&] { return Timer().levelTime >= 2.0f; }, 5);
+        game::BoostsManager& boosts = *game::BoostsManager::I();
+        boosts.boosts[game::BoostsManager::BoostType::FreezeTime].SetRemainingCooldownTime(0);
+        ASSERT_TRUE(boosts.UseBoost(game::BoostsManager::BoostType::FreezeTime));
+        const float before = Timer().levelTime;
+        Until([] { return false; }, 10);
+        EXPECT_EQ(Timer().levelTime == before, c.held) << Timer().levelTime;
+        if (c.held) {
+            // Once the boost's work time is over the time runs on.
+            Until([] { return false; }, 40);
+            EXPECT_GT(Timer().levelTime, before);
+        }
     }
 }
 

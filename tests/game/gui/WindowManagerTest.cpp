@@ -212,12 +212,34 @@ TEST_F(WindowManagerTest, HideRequestsBySituation) {
     m->ShowWnd("A", true, false, true);
     StepUntil([&] { return Listed(m->showedWndList, a); });
 
-    // A window that was only queued is taken off the queue and never shows.
+    Take();
+    EXPECT_EQ(m->currWindowLayer, 890.0f);
+
+    // A window that was only queued is taken off the queue, never shows and gives its depth
+    // step back.
     m->ShowWnd("B", true, false, true);
     m->HideWnd("B", true, false);
+    EXPECT_EQ(m->currWindowLayer, 890.0f);
     app.Step(5);
     EXPECT_FALSE(Active(b));
     EXPECT_TRUE(m->toShowWndList.empty());
+
+    // One whose show has begun is on screen: it finishes showing, then hides, and gives its
+    // step back once gone.
+    m->ShowWnd("B", true, false, true);
+    app.Step();
+    ASSERT_TRUE(b->IsAnimatePlaying());
+    m->HideWnd("B", true, false);
+    StepUntil([&] { return m->toHideWndList.empty() && m->toShowWndList.empty(); });
+    EXPECT_FALSE(Active(b));
+    EXPECT_TRUE(b->IsHidden());
+    EXPECT_EQ(Take(), (Journal{"B:startShow", "B:finishShow", "B:startHide", "B:finishHide"}));
+    EXPECT_EQ(m->currWindowLayer, 890.0f);
+    m->ShowWnd("B", false, false, true);
+    EXPECT_EQ(Z(b), 890.0f) << "the next window opens right above the shown one";
+    app.Step(2);
+    m->HideWnd("B", false, false);
+    app.Step(3);
 
     // Neither queued nor shown: nothing but the current window cleared.
     m->HideWnd(idle, true, false);

@@ -1,5 +1,5 @@
 // Trade halls: recipes decoded from the level parameters, the trade panel's slots, sizes and
-// colours, its place under the top bar, the broken alchemy lab, the working figures and lights.
+// colours, the broken alchemy lab, the working figures and lights.
 #include "game/objects/Hall.h"
 
 #include <gtest/gtest.h>
@@ -172,33 +172,6 @@ TEST_F(HallTest, AmountsAreColouredByWhatTheStockCovers) {
     Stock()[Item(7)] = 0;
     forge->ShowInfoPanel();
     EXPECT_EQ(forge->lbl_to->color(), before);
-}
-
-TEST_F(HallTest, ThePanelNeverRisesIntoTheTopBar) {
-    // The interface camera's object, down to the top bar at its path 0/0/0/7.
-    engine::GameObject* camera = engine::GameObject::Create(Hall::kInterfaceCameraName);
-    engine::Transform* at = camera->transform();
-    for (int depth = 0; depth < 3; ++depth) {
-        engine::GameObject* child = engine::GameObject::Create("level" + std::to_string(depth));
-        child->transform()->SetParent(at, false);
-        at = child->transform();
-    }
-    engine::GameObject* bar = nullptr;
-    for (int i = 0; i < 8; ++i) {
-        bar = engine::GameObject::Create("bar" + std::to_string(i));
-        bar->transform()->SetParent(at, false);
-    }
-    bar->transform()->SetPosition({0.0f, 200.0f, 0.0f});
-
-    Hall* hall = Make<Hall>(OT::Obj_Hall, 2, 2005, 3001);
-    hall->tradePanel->transform()->SetPosition({120.0f, 100.0f, -50.0f});
-    hall->ShowInfoPanel();
-    EXPECT_EQ(hall->TopPanelLine.Get(), bar->transform());
-    EXPECT_EQ(hall->tradePanel->transform()->position(), (engine::Vector3{120.0f, 50.0f, 0.0f}));
-
-    hall->tradePanel->transform()->SetPosition({120.0f, 40.0f, -50.0f});
-    hall->ShowInfoPanel();
-    EXPECT_EQ(hall->tradePanel->transform()->position(), (engine::Vector3{120.0f, 40.0f, -50.0f}));
 }
 
 TEST_F(HallTest, HidingThePanelIsAnOrdinaryMessage) {

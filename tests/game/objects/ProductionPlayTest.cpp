@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Log.h"
+#include "game/gui/GameGUIManager.h"
 #include "game/objects/Hall.h"
 #include "game/objects/Obstacle.h"
 #include "game/objects/ProductionBuilding.h"
@@ -230,6 +232,43 @@ TEST_F(ProductionPlayTest, ALongPressOnTheMarketShowsItsTradePanel) {
     market->OnUp();
     level->StepSeconds(0.4);
     EXPECT_FALSE(market->tradePanel->activeSelf());
+}
+
+TEST_F(ProductionPlayTest, TheTradePanelKeepsBelowTheScreensTopBarsWhereverTheMapIsScrolled) {
+    auto* market = dynamic_cast<game::Hall*>(level->Object(kMarket));
+    ASSERT_NE(market, nullptr);
+    engine::Transform* panel = market->tradePanel->transform();
+    const engine::Vector3 rest = panel->localPosition();  // 160 above the market, at y 0
+    engine::Camera* map = engine::Camera::main();
+    // The bars' lower edge is 72 below the top of the screen, which is 384 above the map
+    // camera's centre.
+    struct Case {
+        const char* what;
+        float cameraY;
+        float panelY;
+    };
+    const Case cases[] = {
+        {"the panel just under the bars", 0.0f, 160.0f},
+        {"the map scrolled so the panel sits low on the screen", 100.0f, 160.0f},
+        {"the map scrolled so the panel would rise into the bars", -100.0f,
+         312.0f - 100.0f - 150.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->SetLocalPosition(rest);
+        const engine::Vector3 camera = map->transform()->position();
+        map->transform()->SetPosition({-400.0f, c.cameraY, camera.z});
+        const engine::Vector2 at = map->WorldToScreenPoint(market->transform()->position()).xy();
+        level->Engine().backend.TouchDown(at);
+        level->StepSeconds(0.8);
+        ASSERT_TRUE(market->tradePanel->activeSelf());
+        EXPECT_EQ(market->TopPanelLine.Get(), game::GameGUIManager::I()->topPanelLine.Get());
+        EXPECT_NEAR(panel->position().y, c.panelY, 0.01f);
+        EXPECT_NEAR(panel->position().z, market->transform()->position().z + rest.z, 0.01f);
+        level->Engine().backend.TouchUp(at);
+        level->StepSeconds(0.4);
+        ASSERT_FALSE(market->tradePanel->activeSelf());
+    }
 }
 
 }  // namespace

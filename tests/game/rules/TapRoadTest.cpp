@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <vector>
 
 #include "game/gui/PathesUtility.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/ProductionBuilding.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/units/Unit.h"
 #include "support/LevelHarness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -188,6 +192,99 @@ TEST(HintCheck, AsksWithoutAnswering) {
     EXPECT_FALSE(logic.CheckIfActionCanBeDone(ActionType::Act_Obj_Upgrade, barn));
     ASSERT_EQ(level.Panels().shownPanels.size(), 1u);
     EXPECT_EQ(level.Panels().shownPanels[0].kind, game::ActionPanelsManager::PanelKind::NoWell);
+}
+
+// A level of our own around a worker house: a humorist house that may grow to its second level,
+// a mill that may not, a sawmill that may; each at the end of its own path from the house.
+constexpr const char* kKindsLevel = R"({
+ "start_condition": {"house01": 3, "humoristhouse01": 2, "mill01": 1, "sawmill01": 2,
+                     "availableBoosts": []},
+ "end_condition": {"end_condition_total": 900, "end_condition_amount03": 300,
+                   "end_condition_amount02": 600, "end_condition_amount01": 900},
+ "level_tasks": [{"task_type": 4, "task_amount": 500}],
+ "path_points": [{"id": 1, "pos_x": 0, "pos_y": 0}, {"id": 2, "pos_x": 300, "pos_y": 0},
+                 {"id": 3, "pos_x": 0, "pos_y": 300}, {"id": 4, "pos_x": -300, "pos_y": 0}],
+ "path_joints": [{"id": 1, "point_id01": 1, "point_id02": 2},
+                 {"id": 2, "point_id01": 1, "point_id02": 3},
+                 {"id": 3, "point_id01": 1, "point_id02": 4}],
+ "objects": [
+  {"id": 1, "type": 3, "pos_x": 0, "pos_y": 0, "object_pointId": 1},
+  {"id": 2, "type": 70, "pos_x": 300, "pos_y": 0, "object_pointId": 2},
+  {"id": 3, "type": 12, "pos_x": 0, "pos_y": 300, "object_pointId": 3},
+  {"id": 4, "type": 15, "pos_x": -300, "pos_y": 0, "object_pointId": 4}
+ ],
+ "level_uniqresources": []
+})";
+
+class TapRoadKindsTest : public ::testing::Test {
+protected:
+    enum Id { kHouse = 1, kHumoristHouse = 2, kMill = 3, kSawmill = 4 };
+
+    TapRoadKindsTest() {
+        const std::filesystem::path fixtures = testsupport::FixtureLevels();
+        std::filesystem::create_directories(data.path() / "Config");
+        std::filesystem::create_directories(data.path() / "Levels");
+        std::filesystem::copy_file(fixtures / "Config" / "config.tsv",
+                                   data.path() / "Config" / "config.tsv");
+        std::filesystem::copy_file(fixtures / "settings.txt", data.path() / "settings.txt");
+        std::ofstream(data.path() / "Levels" / "level_02.txt") << kKindsLevel;
+    }
+    // A fresh start of the level; the object of that id.
+    game::BaseMapObject* Fresh(int id) {
+        EXPECT_TRUE(level.LoadAndStart(2));
+        return level.MapObject(id);
+    }
+    game::GameLogicManager& Logic() { return *game::GameLogicManager::I(); }
+
+    testsupport::TempDir data;
+    LevelHarness level{data.path()};
+};
+
+TEST_F(TapRoadKindsTest, AnIllUnitIsHealedByATapThoughOnlyHousesOtherThanTheHumoristsOfferIt) {
+    struct Case {
+        const char* what;
+        int id;
+        ActionType offered;  // what the object offers, before the tap road's own rules
+        ActionType tapped;   // the job a tap queues
+    };
+    const Case cases[] = {
+        {"a worker house", kHouse, ActionType::Act_Obj_HealWorker, ActionType::Act_Obj_HealWorker},
+        {"a humorist house", kHumoristHouse, ActionType::Act_Obj_Upgrade,
+         ActionType::Act_Obj_HealWorker},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* house = dynamic_cast<game::House*>(Fresh(c.id));
+        ASSERT_NE(house, nullptr);
+        house->SetDisease();
+        ASSERT_TRUE(house->workerDiseased());
+        EXPECT_EQ(Logic().GetAvailableAction(house, true), c.offered);
+        ASSERT_TRUE(level.Tap(c.id));
+        EXPECT_EQ(house->currentAction_passive, c.tapped);
+    }
+}
+
+TEST_F(TapRoadKindsTest, AProductionBuildingThatOffersNoUpgradeIsSpedUpOrRepairedByATap) {
+    struct Case {
+        const char* what;
+        int id;
+        bool broken;
+        ActionType tapped;
+    };
+    const Case cases[] = {
+        {"a mill at its level's top", kMill, false, ActionType::Act_Obj_SpeedUpProduction},
+        {"a sawmill that may grow", kSawmill, false, ActionType::Act_Obj_Upgrade},
+        {"a broken mill", kMill, true, ActionType::Act_Obj_RepairBuilding},
+        {"a broken sawmill", kSawmill, true, ActionType::Act_Obj_RepairBuilding},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* building = dynamic_cast<game::ProductionBuilding*>(Fresh(c.id));
+        ASSERT_NE(building, nullptr);
+        if (c.broken) building->SetBroken();
+        ASSERT_TRUE(level.Tap(c.id));
+        EXPECT_EQ(building->currentAction_passive, c.tapped);
+    }
 }
 
 }  // namespace

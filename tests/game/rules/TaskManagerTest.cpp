@@ -1,8 +1,10 @@
 // Level goals: what each task counts, how the counts follow the level, and when the level is won.
 #include "game/rules/TaskManager.h"
 
+#include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "game/data/ProjectSettings.h"
@@ -106,24 +108,104 @@ TEST_F(TaskManagerTest, HardModeTakesTheDeltaOffEveryLimitAndRaisesTheLastToTheT
     EXPECT_EQ(tasks.endCodtitionAmount03(), 300);
 }
 
-TEST_F(TaskManagerTest, ResourceTasksFollowTheStockAndCompletionWaitsForTheCheck) {
+TEST_F(TaskManagerTest, HardModeLimitsStayWithinAnIntForAnyLimitAndAllowance) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kBound = game::ProjectSettings::maxComplexityHardDelta;
+    struct Case {
+        int stored, delta, reads;
+    };
+    const Case cases[] = {
+        {kMin, kBound, kMin},           {kMin + 5, 20, kMin}, {kMax, -kBound, kMax},
+        {kMax, 20, kMax - 20},          {0, -kBound, kBound}, {100, 20, 80},
+        {-kBound, kBound, -2 * kBound},
+    };
+    game::Player::I().SelectedPlayerData().complexity = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " less " + std::to_string(c.delta));
+        game::ProjectSettings::I()->complexityHardDelta = c.delta;
+        TaskManager& tasks = Load({}, {c.stored, c.stored, c.stored, c.stored});
+        EXPECT_EQ(tasks.endCodtitionAmount03(), c.reads);
+        EXPECT_EQ(tasks.endCodtitionAmount02(), c.reads);
+    }
+}
+
+TEST_F(TaskManagerTest, ResourceTasksFollowTheStockUntilMetAndCompletionWaitsForTheCheck) {
     TaskManager& tasks = Load({Task(TaskType::gather_wood, 10)});
     int completed = 0;
     tasks.event_tasksCompleted.Add([&completed] { ++completed; });
-    AddStock(ResourceType::Res_Wood, 12);
-    EXPECT_EQ(tasks.taskHaveAmount[0], 12);
-    EXPECT_EQ(completed, 0) << "the check runs 0.1 s later";
-    AddStock(ResourceType::Res_Wood, -5);
-    EXPECT_EQ(tasks.taskHaveAmount[0], 7) << "spending lowers the progress";
+    AddStock(ResourceType::Res_Wood, 7);
+    EXPECT_EQ(tasks.taskHaveAmount[0], 7);
+    AddStock(ResourceType::Res_Wood, -2);
+    EXPECT_EQ(tasks.taskHaveAmount[0], 5) << "spending lowers the progress";
     engine.StepSeconds(0.2);
     EXPECT_EQ(completed, 0);
-    AddStock(ResourceType::Res_Wood, 3);
+    AddStock(ResourceType::Res_Wood, 7);
+    EXPECT_EQ(tasks.taskHaveAmount[0], 12);
+    EXPECT_EQ(completed, 0) << "the check runs 0.1 s later";
+    // Once found met the goal stays met: spending now, even before the check, reopens nothing.
+    AddStock(ResourceType::Res_Wood, -5);
+    EXPECT_EQ(tasks.taskHaveAmount[0], 7);
+    EXPECT_EQ(tasks.taskAmount[0], 0);
     engine.StepSeconds(0.2);
     EXPECT_EQ(completed, 1);
     AddStock(ResourceType::Res_Wood, 1);
     engine.StepSeconds(0.2);
     EXPECT_EQ(completed, 1) << "a met level is announced once";
     EXPECT_TRUE(tasks.CheckIfTasksCompleted());
+}
+
+TEST_F(TaskManagerTest, AGoalFoundMetStaysMetForEveryListenerOfTheChange) {
+    TaskManager& tasks = Load({Task(TaskType::gather_wood, 30), Task(TaskType::remove_stone, 1),
+                               Task(TaskType::gather_food, 900)});
+    // What a task list hearing each change would show: the slots met at that moment.
+    std::vector<std::vector<int>> heard;
+    tasks.event_taskChanged.Add([&] {
+        std::vector<int> met;
+        for (int slot = 0; slot < TaskManager::maxNumTasks; ++slot) {
+            const auto k = static_cast<std::size_t>(slot);
+            if (tasks.taskType[k] != 0 && tasks.taskHaveAmount[k] >= tasks.taskAmount[k]) {
+                met.push_back(slot);
+            }
+        }
+        heard.push_back(met);
+    });
+    AddStock(ResourceType::Res_Wood, 30);
+    game::GameLogicManager::I()->BeforeObjectDestroyed(MakeObject(ObjectType::Obst_Stone02));
+    EXPECT_EQ(tasks.taskAmount[0], 0);
+    EXPECT_EQ(tasks.taskAmount[1], 0);
+    EXPECT_EQ(tasks.taskAmount[2], 900) << "an open goal keeps its amount";
+    // The gathered wood spent on a building: the goals shown as done are not undone.
+    heard.clear();
+    AddStock(ResourceType::Res_Wood, -10);
+    EXPECT_EQ(tasks.taskHaveAmount[0], 20);
+    ASSERT_FALSE(heard.empty());
+    for (const std::vector<int>& met : heard) EXPECT_EQ(met, (std::vector<int>{0, 1}));
+}
+
+TEST_F(TaskManagerTest, ACreatedObjectCountsForTheTaskOfItsKind) {
+    struct Case {
+        ObjectType created;
+        TaskType task;
+        int counted;
+    };
+    const Case cases[] = {
+        // Every farm counts as the first one.
+        {ObjectType::Obj_Farm01, TaskType::restore_farm, 1},
+        {ObjectType::Obj_Farm02, TaskType::restore_farm, 1},
+        {ObjectType::Obj_Farm03, TaskType::restore_farm, 1},
+        {ObjectType::Obj_Farm04, TaskType::restore_farm, 1},
+        {ObjectType::Obj_House01, TaskType::build_worker_house01, 1},
+        {ObjectType::Obj_House02, TaskType::build_worker_house01, 0},
+        {ObjectType::Obj_House02, TaskType::build_worker_house02, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(game::EnumName(c.created)) + " for " +
+                     std::string(game::EnumName(c.task)));
+        TaskManager& tasks = Load({Task(c.task, 5)});
+        game::GameLogicManager::I()->AfterObjectCreated(MakeObject(c.created));
+        EXPECT_EQ(tasks.taskHaveAmount[0], c.counted);
+    }
 }
 
 TEST_F(TaskManagerTest, AllTasksMetAtLoadAreWonByTheFirstScheduledCheckOnly) {
