@@ -41,13 +41,8 @@ TEST(SdlAudioTest, ClipsPlayByNameAndAMissingOneIsLoggedOnce) {
     WriteWav(root / "Audio" / "click.wav");
     engine::Paths::SetDataFolder(root);
     {
-        engine::SdlOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.vsync = false;
-        std::string error;
-        auto backend = engine::SdlBackend::Create(options, error);
-        ASSERT_TRUE(backend) << error;
+        auto backend = windowtest::OpenWindow(64, 64, 0.0, true);
+        ASSERT_TRUE(backend);
         if (!backend->AudioOpen()) GTEST_SKIP() << "no audio device here";
         engine::LogCapture log;
         const int id = backend->PlaySound({"click", 0.5f});
@@ -85,13 +80,8 @@ TEST(SdlAudioTest, WithoutADeviceOneWarningAndEverySoundPlaysNothing) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     {
         engine::LogCapture log;
-        engine::SdlOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.vsync = false;
-        std::string error;
-        auto backend = engine::SdlBackend::Create(options, error);
-        ASSERT_TRUE(backend) << error;
+        auto backend = windowtest::OpenWindow(64, 64, 0.0, true);
+        ASSERT_TRUE(backend);
         EXPECT_FALSE(backend->AudioOpen());
         for (int i = 0; i < 3; ++i) EXPECT_EQ(backend->PlaySound({"click"}), 0);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no sound: "), 1);
