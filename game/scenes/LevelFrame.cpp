@@ -1,5 +1,8 @@
 #include "game/scenes/LevelFrame.h"
 
+#include "game/scenes/LevelFrameParts.h"
+#include "game/scenes/LevelHud.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +40,7 @@ namespace game {
 
 namespace {
 
+using namespace frame;
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
@@ -51,103 +55,6 @@ constexpr float kShadeZ = 10.0f;
 constexpr float kBlockerZ = 920.0f;
 constexpr float kBarsZ = 950.0f;
 constexpr Vector2 kFullScreen{4000.0f, 4000.0f};
-
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
-constexpr Color kLightInk{1.0f, 0.95f, 0.85f, 1.0f};
-
-// The interface's art, made at build time beside the packaged data. A data folder without it
-// (the rules' test levels, the packaged folder before a build) gets the interface as labelled
-// placeholders, with a warning once.
-std::shared_ptr<const toolkit::SpriteCollection> Gui() {
-    static constexpr const char* kCollection = "gui";
-    const std::filesystem::path file = engine::Paths::FindData("Sprites/gui.txt");
-    if (engine::Files::Exists(file)) return toolkit::SpriteCollection::Load(kCollection);
-    static std::string warnedFor;
-    if (warnedFor != file.string()) {
-        warnedFor = file.string();
-        engine::Log::Message("No interface art at " + warnedFor + "; placeholders stand in");
-    }
-    static const auto placeholders = std::make_shared<const toolkit::SpriteCollection>(kCollection);
-    return placeholders;
-}
-
-GameObject* Child(Transform* parent, const std::string& name, Vector3 local) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
-toolkit::SlicedSprite* Panel(GameObject* go, const char* sprite, Vector2 size) {
-    auto* panel = go->AddComponent<toolkit::SlicedSprite>();
-    panel->SetSprite(Gui(), sprite);
-    panel->SetDimensions(size);
-    return panel;
-}
-
-// A picture of the interface collection stretched to a size.
-toolkit::Sprite* Picture(GameObject* go, const char* sprite, Vector2 size, Color color = kWhite) {
-    auto* picture = go->AddComponent<toolkit::Sprite>();
-    picture->SetSprite(Gui(), sprite);
-    const Vector2 natural = picture->DrawnSize();
-    if (natural.x > 0.0f && natural.y > 0.0f) {
-        picture->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
-    }
-    picture->SetColor(color);
-    return picture;
-}
-
-toolkit::TextMesh* Label(Transform* parent, const std::string& name, const std::string& text,
-                         Vector3 local, float size, Color color = kInk,
-                         toolkit::Anchor anchor = toolkit::Anchor::MiddleCenter) {
-    auto* label = Child(parent, name, local)->AddComponent<toolkit::TextMesh>();
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAnchor(anchor);
-    label->SetText(text);
-    return label;
-}
-
-std::string Text(const char* key) {
-    return LocalizationManager::GetLocalizedString(key);
-}
-
-// A button: normal, pressed and disabled faces, a label, a collider and the touch item whose
-// click the caller binds.
-toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std::string& text,
-                           Vector3 local, Vector2 size = {240.0f, 52.0f}) {
-    GameObject* go = Child(parent, name, local);
-    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-    auto* item = go->AddComponent<toolkit::TouchItem>();
-    auto* faces = go->AddComponent<SpriteButton>();
-    const auto face = [&](const char* sprite) {
-        return Panel(Child(go->transform(), sprite, {}), sprite, size);
-    };
-    faces->buttonSpriteNormal = face("button");
-    faces->buttonSpriteHover = face("button");
-    faces->buttonSpritePressed = face("button_pressed");
-    faces->buttonSpriteDisabled = face("button_disabled");
-    Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
-    return item;
-}
-
-// A bar of the interface: its back, and the fill the progress bar cuts.
-toolkit::ProgressBar* MakeProgressBar(Transform* parent, const std::string& name, Vector3 local,
-                                      Vector2 size) {
-    GameObject* back = Child(parent, name, local);
-    Panel(back, "bar_back", size);
-    auto* bar = back->AddComponent<toolkit::ProgressBar>();
-    auto* fill =
-        Child(back->transform(), "Fill", {0.0f, 0.0f, -1.0f})->AddComponent<FilledSprite>();
-    fill->SetSprite(Gui(), "bar_fill");
-    const Vector2 natural = fill->DrawnSize();
-    if (natural.x > 0.0f && natural.y > 0.0f) {
-        fill->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
-    }
-    bar->filledSprite = fill;
-    return bar;
-}
 
 // A full-screen collider that swallows taps while active.
 GameObject* Blocker(Transform* parent, const std::string& name, float z) {
@@ -444,6 +351,12 @@ void BuildLevelFrame() {
     gui->resourcesPanelAnim = resources;
     gui->timerPanelAnim = timerBar;
     BuildTimerBar(timerBar->transform());
+    // The top edge of the screen, which the popups over map objects keep clear of.
+    GameObject* topLine = Child(ui, "TopPanelLine", {});
+    auto* topPlace = topLine->AddComponent<toolkit::CameraAnchor>();
+    topPlace->anchor = toolkit::Anchor::UpperCenter;
+    topPlace->anchorCamera = camera;
+    BuildObjectPopups(topLine->transform());
 
     Transform* bottomBar = bottom->transform();
     Button(bottomBar, "ButtonPause", Text("game_btn_pause"), {-210.0f, 0.0f, -1.0f},
