@@ -341,12 +341,16 @@ void BuildLevelFrame() {
     GameObject::Create("DialogsManager")->AddComponent<DialogsManager>();
 
     // The bars.
-    vhClipAnimation* bottom = Bar(ui, camera, "BottomPanel", toolkit::Anchor::LowerCenter,
-                                  {0.0f, 45.0f}, {620.0f, 80.0f}, "bottom_panel");
-    vhClipAnimation* resources = Bar(ui, camera, "ResourcesPanel", toolkit::Anchor::UpperLeft,
-                                     {200.0f, -40.0f}, {380.0f, 64.0f}, "resource_panel");
-    vhClipAnimation* timerBar = Bar(ui, camera, "TimerPanel", toolkit::Anchor::UpperRight,
-                                    {-230.0f, -40.0f}, {440.0f, 64.0f}, "timer_panel");
+    // The bottom bar spans the layout's width: the task list, the boosts and the buttons.
+    vhClipAnimation* bottom =
+        Bar(ui, camera, "BottomPanel", toolkit::Anchor::LowerCenter,
+            {0.0f, kBottomBarHeight * 0.5f}, {1366.0f, kBottomBarHeight}, "bottom_panel");
+    vhClipAnimation* resources =
+        Bar(ui, camera, "ResourcesPanel", toolkit::Anchor::UpperLeft, {200.0f, -kTopBarOffset},
+            {380.0f, kTopBarHeight}, "resource_panel");
+    vhClipAnimation* timerBar =
+        Bar(ui, camera, "TimerPanel", toolkit::Anchor::UpperRight, {-230.0f, -kTopBarOffset},
+            {440.0f, kTopBarHeight}, "timer_panel");
     gui->bottomPanelAnim = bottom;
     gui->resourcesPanelAnim = resources;
     gui->timerPanelAnim = timerBar;
@@ -357,17 +361,18 @@ void BuildLevelFrame() {
     topPlace->anchor = toolkit::Anchor::UpperCenter;
     topPlace->anchorCamera = camera;
     BuildObjectPopups(topLine->transform());
+    BuildHud(bottom->transform(), resources->transform());
 
     Transform* bottomBar = bottom->transform();
-    Button(bottomBar, "ButtonPause", Text("game_btn_pause"), {-210.0f, 0.0f, -1.0f},
-           {170.0f, 52.0f})
+    Button(bottomBar, "ButtonPause", Text("game_btn_pause"), {455.0f, 25.0f, -1.0f},
+           {130.0f, 46.0f})
         ->OnClick.Add(gui, &GameGUIManager::OpenPausePanel);
     toolkit::TouchItem* guideButton = Button(bottomBar, "ButtonGuide", Text("game_btn_guide"),
-                                             {0.0f, 0.0f, -1.0f}, {170.0f, 52.0f});
+                                             {595.0f, 25.0f, -1.0f}, {130.0f, 46.0f});
     guideButton->OnClick.Add(gui, &GameGUIManager::OpenLevelGuidePanel);
     gui->levelsGuidePanelButton = guideButton->gameObject();
     toolkit::TouchItem* tutorialButton =
-        Button(bottomBar, "ButtonTutorial", "", {210.0f, 0.0f, -1.0f}, {170.0f, 52.0f});
+        Button(bottomBar, "ButtonTutorial", "", {525.0f, -30.0f, -1.0f}, {270.0f, 44.0f});
     tutorialButton->OnClick.Add(gui, &GameGUIManager::OnChangeTutorialEnabledButton_clicked);
     gui->changeTutorialEnabledButton = tutorialButton->gameObject();
     gui->changeTutorialEnabledLabel =

@@ -9,6 +9,7 @@
 #include "engine/Paths.h"
 #include "game/data/LocalizationManager.h"
 #include "game/gui/SpriteButton.h"
+#include "game/gui/TextFit.h"
 
 namespace game::frame {
 
@@ -101,7 +102,13 @@ toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std
     faces->buttonSpriteHover = face("button");
     faces->buttonSpritePressed = face("button_pressed");
     faces->buttonSpriteDisabled = face("button_disabled");
-    Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
+    toolkit::TextMesh* label =
+        Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
+    // Whatever text the button is given later stays on its face.
+    auto* fit = go->AddComponent<TextFitter>();
+    fit->label = label;
+    fit->maxWidth = size.x - 16.0f;
+    fit->maxHeight = size.y - 8.0f;
     return item;
 }
 

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "game/gui/ActionPanelsManager.h"
+#include "game/gui/BoostsPanel.h"
 #include "game/gui/GameIconView.h"
 #include "game/gui/InfoPanel.h"
 #include "game/gui/NoResourcesPanel.h"
+#include "game/gui/TasksPanel.h"
 #include "game/gui/TextFit.h"
 #include "game/scenes/LevelFrameParts.h"
 
@@ -127,7 +130,121 @@ InfoPanel* InformationPopup(Transform* parent, int costKinds, Transform* topPane
     return panel;
 }
 
+// The task rows in the list's own units (the list is drawn at half size on the bar).
+constexpr float kTasksScale = 0.5f;
+constexpr float kTaskTextSize = 40.0f;
+
+TasksPanel* BuildTasks(Transform* bar) {
+    GameObject* go = Child(bar, "TasksPanel", {-683.0f + 20.0f + 360.0f, -8.0f, -1.0f});
+    go->transform()->SetLocalScale({kTasksScale, kTasksScale, 1.0f});
+    auto* panel = go->AddComponent<TasksPanel>();
+    panel->taskIconsAtlas = Icons();
+    for (int i = 0; i < TasksPanel::kRows; ++i) {
+        GameObject* row = Child(go->transform(), "Task" + std::to_string(i), panel->startTaskPos);
+        GameObject* iconObject = Child(row->transform(), "Icon", {-24.0f, 0.0f, 0.0f});
+        auto* icon = iconObject->AddComponent<toolkit::Sprite>();
+        icon->SetSprite(Icons(), "circle");
+        const Vector2 natural = icon->DrawnSize();
+        if (natural.x > 0.0f && natural.y > 0.0f) {
+            icon->SetScale({32.0f / natural.x, 32.0f / natural.y, 1.0f});
+        }
+        panel->tasksIcons.emplace_back(icon);
+        // White, so the rows' colour codes show as they are.
+        panel->tasks.emplace_back(Label(row->transform(), "Text", "", {}, kTaskTextSize, kWhite,
+                                        toolkit::Anchor::MiddleLeft));
+        GameObject* sparkle = Child(row->transform(), "Sparkle", {0.0f, 0.0f, -2.0f});
+        Picture(sparkle, "star_full", {36.0f, 36.0f});
+        sparkle->SetActive(false);
+        panel->tasksEndEffect.emplace_back(sparkle);
+        row->SetActive(false);
+    }
+    return panel;
+}
+
+BoostsPanel* BuildBoosts(Transform* bar) {
+    GameObject* go = Child(bar, "BoostsPanel", {240.0f, 0.0f, -1.0f});
+    auto* panel = go->AddComponent<BoostsPanel>();
+    using B = BoostsManager::BoostType;
+    struct Face {
+        B type;
+        const char* sprite;
+        const char* key;
+    };
+    const Face faces[] = {{B::FreezeTime, "boost_freeze", "game_hud_boost_freeze"},
+                          {B::MovementSpeed, "boost_speed", "game_hud_boost_speed"},
+                          {B::WorkSpeed, "boost_work", "game_hud_boost_work"}};
+    constexpr Vector2 kSize{84.0f, 96.0f};
+    float x = -95.0f;
+    for (const Face& f : faces) {
+        GameObject* button = Child(go->transform(), f.sprite, {x, 0.0f, 0.0f});
+        x += 95.0f;
+        button->AddComponent<engine::BoxCollider2D>()->SetSize(kSize);
+        auto* touch = button->AddComponent<toolkit::TouchItem>();
+        auto* item = button->AddComponent<UIBoostItem>();
+        item->boostType = f.type;
+        // The face, and over it the fill that grows as the boost cools down.
+        item->sprite_background =
+            Picture(Child(button->transform(), "Background", {}), f.sprite, kSize);
+        GameObject* fillObject = Child(button->transform(), "Foreground", {0.0f, 0.0f, -0.5f});
+        auto* fill = fillObject->AddComponent<FilledSprite>();
+        fill->SetSprite(Gui(), "boost_cooldown_fill");
+        const Vector2 natural = fill->DrawnSize();
+        if (natural.x > 0.0f && natural.y > 0.0f) {
+            fill->SetScale({kSize.x / natural.x, kSize.y / natural.y, 1.0f});
+        }
+        fill->fillDirection = FilledSprite::FillDirection::Vertical;
+        item->sprite_foreground = fill;
+        item->sprite_active = Picture(Child(button->transform(), "Active", {0.0f, 0.0f, -0.6f}),
+                                      "boost_active", kSize);
+        item->sprite_active->gameObject()->SetActive(false);
+        item->sprite_coolDownLine =
+            Picture(Child(button->transform(), "CoolDownLine", item->coolDownLine_minPos),
+                    "boost_cooldown_line", {kSize.x, 6.0f});
+        item->workTimeProgressBar =
+            MakeProgressBar(button->transform(), "WorkTime", {0.0f, -40.0f, -0.8f}, {76.0f, 10.0f});
+        item->workTimeProgressBar->gameObject()->SetActive(false);
+        FittedLabel(button->transform(), "Label", Text(f.key), {0.0f, 30.0f, -0.9f}, 16.0f,
+                    kSize.x - 8.0f, toolkit::Anchor::MiddleCenter, kLightInk);
+        touch->OnClick.Add(item, &UIBoostItem::OnClick);
+        panel->boostItems.emplace_back(item);
+        // Shown by the panel once the level says which boosts it has.
+        button->SetActive(false);
+    }
+    return panel;
+}
+
+ResourcesHavePanel* BuildCounters(Transform* bar) {
+    auto* panel = bar->gameObject()->AddComponent<ResourcesHavePanel>();
+    const char* icons[] = {"resurses_food_1", "resurses_wood_1", "resurses_stone_1",
+                           "resurses_cristall_1"};
+    engine::Ref<toolkit::TextMesh>* values[] = {&panel->valueFood, &panel->valueWood,
+                                                &panel->valueStone, &panel->valueGem};
+    for (int k = 0; k < 4; ++k) {
+        const float x = -140.0f + 92.0f * static_cast<float>(k);
+        GameObject* iconObject =
+            Child(bar, std::string("Icon") + std::to_string(k), {x, 0.0f, -1.0f});
+        auto* icon = iconObject->AddComponent<toolkit::Sprite>();
+        icon->SetSprite(Icons(), icons[k]);
+        const Vector2 natural = icon->DrawnSize();
+        if (natural.x > 0.0f && natural.y > 0.0f) {
+            icon->SetScale({kIconSize / natural.x, kIconSize / natural.y, 1.0f});
+        }
+        *values[k] = FittedLabel(bar, std::string("Value") + std::to_string(k), "0",
+                                 {x + 22.0f, 0.0f, -1.0f}, 24.0f, 62.0f,
+                                 toolkit::Anchor::MiddleLeft, kLightInk);
+    }
+    return panel;
+}
+
 }  // namespace
+
+void BuildHud(Transform* bottomBar, Transform* resourcesBar) {
+    if (bottomBar) {
+        BuildTasks(bottomBar);
+        BuildBoosts(bottomBar);
+    }
+    if (resourcesBar) BuildCounters(resourcesBar);
+}
 
 void BuildObjectPopups(Transform* topPanelLine) {
     // The level scene makes both managers before its frame.

@@ -26,6 +26,7 @@ struct LevelSpec {
     int woodGoal = 5;
     int extraGoals = 0;                      // more goal rows (gather food, stone, gem)
     std::vector<std::pair<int, int>> items;  // starting inventory: item number, amount
+    std::string boosts;                      // the available boosts, as "1, 3"
 };
 
 inline std::string LevelText(const LevelSpec& s) {
@@ -41,7 +42,8 @@ inline std::string LevelText(const LevelSpec& s) {
                  ", \"uniqRes_amount\": " + std::to_string(amount) + "}";
     }
     return R"({
- "start_condition": {"house01": 3, "house02": 3, "availableBoosts": []},
+ "start_condition": {"house01": 3, "house02": 3, "availableBoosts": [)" +
+           s.boosts + R"(]},
  "end_condition": {"end_condition_total": )" +
            std::to_string(s.t1) + R"(, "end_condition_amount03": )" + std::to_string(s.t3) +
            R"(, "end_condition_amount02": )" + std::to_string(s.t2) +
