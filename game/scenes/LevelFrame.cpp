@@ -3,6 +3,7 @@
 #include "game/scenes/LevelFrameParts.h"
 #include "game/scenes/LevelHud.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/Paths.h"
 #include "engine/Transform.h"
 #include "game/core/AppTimer.h"
+#include "game/data/LevelDataManager.h"
 #include "game/data/LocalizationManager.h"
 #include "game/gui/FilledSprite.h"
 #include "game/gui/FinishPanel.h"
@@ -30,6 +32,7 @@
 #include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
+#include "game/objects/BaseObject.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/SpriteCamera.h"
 #include "toolkit/SpriteCollection.h"
@@ -128,6 +131,20 @@ private:
     }
 };
 
+// Until the map camera that pans and zooms exists, the map's camera takes in every map object
+// once the level is loaded, in the room between the top and the bottom bars.
+class MapViewFitter : public engine::Behaviour {
+protected:
+    void LateUpdate() override {
+        if (fitted_ || !LevelDataManager::Inited() || !LevelDataManager::I()->IsLoaded()) return;
+        fitted_ = true;
+        if (engine::Camera* map = engine::Camera::main()) FitMapBetweenBars(*map);
+    }
+
+private:
+    bool fitted_ = false;
+};
+
 engine::Camera* MakeInterfaceCamera() {
     GameObject* go = GameObject::Create("GUI Camera");
     auto* camera = go->AddComponent<engine::Camera>();
@@ -136,14 +153,17 @@ engine::Camera* MakeInterfaceCamera() {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetCullingMask(1 << kUiLayer);
     go->AddComponent<InterfaceLayerKeeper>();
+    go->AddComponent<MapViewFitter>();
     return camera;
 }
 
 // The timer lives on the bar's anchor, which stays active while the bar itself may be off.
 TimerPanel* BuildTimerBar(Transform* bar) {
     auto* timer = bar->parent()->gameObject()->AddComponent<TimerPanel>();
-    timer->levelNumber = Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 20.0f, kLightInk,
-                               toolkit::Anchor::MiddleLeft);
+    // Up to the time bar's left end.
+    timer->levelNumber = KeepInside(Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 20.0f,
+                                          kLightInk, toolkit::Anchor::MiddleLeft),
+                                    115.0f, 28.0f);
     toolkit::ProgressBar* progress =
         MakeProgressBar(bar, "TimeProgress", {10.0f, 0.0f, -1.0f}, {180.0f, 18.0f});
     GameObject* back = progress->gameObject();
@@ -171,8 +191,10 @@ TimerPanel* BuildTimerBar(Transform* bar) {
 StartPanel* BuildStartPanel(Transform* root) {
     auto* w = Window<StartPanel>(root, "StartPanel", {640.0f, 520.0f});
     Transform* t = w->transform();
-    w->textTitle = Label(t, "Title", "", {0.0f, 215.0f, -1.0f}, 36.0f);
-    w->startLevelText = Label(t, "LevelName", "", {0.0f, 170.0f, -1.0f}, 24.0f);
+    w->textTitle = KeepInside(Label(t, "Title", "", {0.0f, 215.0f, -1.0f}, 36.0f), 600.0f, 44.0f);
+    // The level's description: two lines at most above the goals.
+    w->startLevelText =
+        KeepInside(Label(t, "LevelName", "", {0.0f, 170.0f, -1.0f}, 24.0f), 600.0f, 50.0f);
     w->startPicturesAtlas = Gui();
     GameObject* picture = Child(t, "Picture", {-180.0f, 40.0f, -1.0f});
     w->startPictureSprite = picture->AddComponent<toolkit::Sprite>();
@@ -182,8 +204,9 @@ StartPanel* BuildStartPanel(Transform* root) {
         Picture(Child(row->transform(), "Mark", {-18.0f, 0.0f, 0.0f}), "check_mark",
                 {24.0f, 24.0f});
         // White, so the goal's colour codes show as they are.
-        w->tasks[static_cast<std::size_t>(k)] =
-            Label(row->transform(), "Text", "", {}, 22.0f, kWhite, toolkit::Anchor::MiddleLeft);
+        w->tasks[static_cast<std::size_t>(k)] = KeepInside(
+            Label(row->transform(), "Text", "", {}, 22.0f, kWhite, toolkit::Anchor::MiddleLeft),
+            350.0f, 34.0f);
         row->SetActive(false);
     }
     // The hint is its second child, drawn only on a level with an artefact to find.
@@ -192,7 +215,8 @@ StartPanel* BuildStartPanel(Transform* root) {
     GameObject* hintText = Child(hint->transform(), "Hint", {});
     Picture(Child(hintText->transform(), "Icon", {-200.0f, 0.0f, 0.0f}), "star_empty",
             {28.0f, 28.0f});
-    Label(hintText->transform(), "Text", Text("start_txt_artefact_hint"), {}, 20.0f);
+    KeepInside(Label(hintText->transform(), "Text", Text("start_txt_artefact_hint"), {}, 20.0f),
+               360.0f, 40.0f);
     hintText->SetActive(false);
     w->artefactInfoLabel = hint;
     Button(t, "ButtonOk", Text("start_btn_ok"), {0.0f, -205.0f, -1.0f})
@@ -207,8 +231,9 @@ StartMessage* BuildStartMessage(Transform* root) {
     GameObject* content = Child(go->transform(), "Content", {});
     Panel(content, "panel", {540.0f, 260.0f});
     content->AddComponent<engine::BoxCollider2D>()->SetSize({540.0f, 260.0f});
-    Label(content->transform(), "Text", Text("start_txt_message"), {0.0f, 40.0f, -1.0f}, 28.0f)
-        ->SetWordWrapWidth(480.0f);
+    KeepInside(
+        Label(content->transform(), "Text", Text("start_txt_message"), {0.0f, 40.0f, -1.0f}, 28.0f),
+        480.0f, 120.0f);
     Button(content->transform(), "ButtonOk", Text("start_btn_go"), {0.0f, -75.0f, -1.0f})
         ->OnClickItem.Add(w, &StartMessage::OnButtonOk_Click);
     content->SetActive(false);
@@ -221,7 +246,8 @@ StartMessage* BuildStartMessage(Transform* root) {
 PausePanel* BuildPausePanel(Transform* root) {
     auto* w = Window<PausePanel>(root, "PausePanel", {460.0f, 500.0f});
     Transform* t = w->transform();
-    Label(t, "Title", Text("pause_txt_header"), {0.0f, 205.0f, -1.0f}, 34.0f);
+    KeepInside(Label(t, "Title", Text("pause_txt_header"), {0.0f, 205.0f, -1.0f}, 34.0f), 420.0f,
+               44.0f);
     struct Entry {
         const char* name;
         const char* key;
@@ -246,9 +272,8 @@ PausePanel* BuildPausePanel(Transform* root) {
 ConfirmPanel* BuildConfirmPanel(Transform* root) {
     auto* w = Window<ConfirmPanel>(root, "ConfirmPanel", {540.0f, 300.0f});
     Transform* t = w->transform();
-    w->title = Label(t, "Title", "", {0.0f, 100.0f, -1.0f}, 30.0f);
-    w->body = Label(t, "Body", "", {0.0f, 20.0f, -1.0f}, 22.0f);
-    w->body->SetWordWrapWidth(480.0f);
+    w->title = KeepInside(Label(t, "Title", "", {0.0f, 100.0f, -1.0f}, 30.0f), 500.0f, 40.0f);
+    w->body = KeepInside(Label(t, "Body", "", {0.0f, 20.0f, -1.0f}, 22.0f), 480.0f, 110.0f);
     Button(t, "ButtonYes", Text("common_btn_yes"), {-120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
         ->OnClickItem.Add(w, &ConfirmPanel::OnButtonYes_Click);
     Button(t, "ButtonNo", Text("common_btn_no"), {120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
@@ -259,7 +284,8 @@ ConfirmPanel* BuildConfirmPanel(Transform* root) {
 SettingsPanel* BuildSettingsPanel(Transform* root) {
     auto* w = Window<SettingsPanel>(root, "SettingsPanel", {460.0f, 300.0f});
     Transform* t = w->transform();
-    Label(t, "Title", Text("settings_txt_header"), {0.0f, 95.0f, -1.0f}, 32.0f);
+    KeepInside(Label(t, "Title", Text("settings_txt_header"), {0.0f, 95.0f, -1.0f}, 32.0f), 420.0f,
+               40.0f);
     Button(t, "ButtonBack", Text("common_btn_back"), {0.0f, -90.0f, -1.0f})
         ->OnClickItem.Add(w, &SettingsPanel::OnButtonBack_Click);
     return w;
@@ -268,7 +294,8 @@ SettingsPanel* BuildSettingsPanel(Transform* root) {
 FinishPanel* BuildFinishPanel(Transform* root) {
     auto* w = Window<FinishPanel>(root, "FinishPanel", {660.0f, 540.0f});
     Transform* t = w->transform();
-    Label(t, "Title", Text("finish_txt_header"), {0.0f, 230.0f, -1.0f}, 36.0f);
+    KeepInside(Label(t, "Title", Text("finish_txt_header"), {0.0f, 230.0f, -1.0f}, 36.0f), 600.0f,
+               44.0f);
     for (int k = 0; k < 3; ++k) {
         const Vector3 at{-90.0f + 90.0f * static_cast<float>(k), 160.0f, -1.0f};
         Picture(Child(t, "StarSlot" + std::to_string(k), at), "star_empty", {72.0f, 72.0f});
@@ -282,8 +309,9 @@ FinishPanel* BuildFinishPanel(Transform* root) {
     for (int k = 0; k < 4; ++k) {
         const float y = 75.0f - 52.0f * static_cast<float>(k);
         GameObject* row = Child(t, "Resource" + std::to_string(k + 1), {0.0f, y, -1.0f});
-        Label(row->transform(), "Name", Text(names[k]), {-290.0f, 0.0f, 0.0f}, 22.0f, kInk,
-              toolkit::Anchor::MiddleLeft);
+        KeepInside(Label(row->transform(), "Name", Text(names[k]), {-290.0f, 0.0f, 0.0f}, 22.0f,
+                         kInk, toolkit::Anchor::MiddleLeft),
+                   170.0f, 28.0f);
         toolkit::ProgressBar* bar =
             MakeProgressBar(row->transform(), "Bar", {10.0f, 0.0f, 0.0f}, {240.0f, 22.0f});
         w->resourceBar[static_cast<std::size_t>(k)] = bar;
@@ -319,7 +347,9 @@ GameObject* BuildGuidePanel(Transform* root) {
     GameObject* guide = Child(root, "LevelsGuidePanel", {0.0f, 0.0f, 880.0f});
     Panel(guide, "panel", {600.0f, 420.0f});
     guide->AddComponent<engine::BoxCollider2D>()->SetSize({600.0f, 420.0f});
-    Label(guide->transform(), "Title", Text("guide_txt_header"), {0.0f, 160.0f, -1.0f}, 32.0f);
+    KeepInside(
+        Label(guide->transform(), "Title", Text("guide_txt_header"), {0.0f, 160.0f, -1.0f}, 32.0f),
+        560.0f, 40.0f);
     const engine::Ref<GameObject> self(guide);
     Button(guide->transform(), "ButtonClose", Text("common_btn_back"), {0.0f, -150.0f, -1.0f})
         ->OnClick.Add([self] {
@@ -331,6 +361,33 @@ GameObject* BuildGuidePanel(Transform* root) {
 }
 
 }  // namespace
+
+void FitMapBetweenBars(engine::Camera& map) {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (BaseObject* o : engine::FindObjectsOfType<BaseObject>()) {
+        const Vector3 p = o->transform()->position();
+        if (!any) x0 = x1 = p.x, y0 = y1 = p.y;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        any = true;
+    }
+    if (!any) return;
+    // Room for the pictures around their centres.
+    constexpr float kMargin = 140.0f;
+    constexpr float kTopBarBottom = kTopBarOffset + kTopBarHeight * 0.5f;
+    // The share of the screen's height between the bars, and how far the middle of that room
+    // lies above the screen's middle, in halves of the screen's height.
+    constexpr float kRoom =
+        (2.0f * kCameraSize - kTopBarBottom - kBottomBarHeight) / (2.0f * kCameraSize);
+    constexpr float kRoomRaise = (kBottomBarHeight - kTopBarBottom) * 0.5f / kCameraSize;
+    const float halfWidth = (x1 - x0) * 0.5f + kMargin;
+    const float halfHeight = (y1 - y0) * 0.5f + kMargin;
+    const float size = std::max({kCameraSize, halfHeight / kRoom, halfWidth / map.aspect()});
+    const Vector3 eye = map.transform()->position();
+    map.transform()->SetPosition({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f - kRoomRaise * size, eye.z});
+    map.SetOrthographicSize(size);
+}
 
 void BuildLevelFrame() {
     engine::Camera* camera = MakeInterfaceCamera();

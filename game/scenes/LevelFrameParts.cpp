@@ -87,6 +87,15 @@ std::string Text(const char* key) {
     return LocalizationManager::GetLocalizedString(key);
 }
 
+toolkit::TextMesh* KeepInside(toolkit::TextMesh* label, float width, float height) {
+    auto* fit = label->gameObject()->AddComponent<TextFitter>();
+    fit->label = label;
+    fit->maxWidth = width;
+    fit->maxHeight = height;
+    FitText(*label, width, height);
+    return label;
+}
+
 // A button: normal, pressed and disabled faces, a label, a collider and the touch item whose
 // click the caller binds.
 toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std::string& text,
@@ -102,13 +111,9 @@ toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std
     faces->buttonSpriteHover = face("button");
     faces->buttonSpritePressed = face("button_pressed");
     faces->buttonSpriteDisabled = face("button_disabled");
-    toolkit::TextMesh* label =
-        Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
     // Whatever text the button is given later stays on its face.
-    auto* fit = go->AddComponent<TextFitter>();
-    fit->label = label;
-    fit->maxWidth = size.x - 16.0f;
-    fit->maxHeight = size.y - 8.0f;
+    KeepInside(Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk),
+               size.x - 16.0f, size.y - 8.0f);
     return item;
 }
 

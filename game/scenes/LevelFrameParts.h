@@ -39,6 +39,9 @@ toolkit::TextMesh* Label(engine::Transform* parent, const std::string& name,
                          engine::Color color = kInk,
                          toolkit::Anchor anchor = toolkit::Anchor::MiddleCenter);
 std::string Text(const char* key);
+// Keeps the label inside width by height (0: any height) whatever text it is given: it wraps,
+// then shrinks.
+toolkit::TextMesh* KeepInside(toolkit::TextMesh* label, float width, float height = 0.0f);
 // A button: normal, pressed and disabled faces, a label, a collider and the touch item whose
 // click the caller binds.
 toolkit::TouchItem* Button(engine::Transform* parent, const std::string& name,

@@ -51,13 +51,7 @@ toolkit::TextMesh* FittedLabel(Transform* parent, const std::string& name, const
                                Vector3 local, float size, float width,
                                toolkit::Anchor anchor = toolkit::Anchor::MiddleCenter,
                                engine::Color color = kInk) {
-    toolkit::TextMesh* label = Label(parent, name, text, local, size, color, anchor);
-    auto* fit = label->gameObject()->AddComponent<TextFitter>();
-    fit->label = label;
-    fit->maxWidth = width;
-    fit->maxHeight = size * 1.3f;
-    FitText(*label, width, size * 1.3f);
-    return label;
+    return KeepInside(Label(parent, name, text, local, size, color, anchor), width, size * 1.3f);
 }
 
 GameObject* MessagePopup(Transform* parent, const std::string& name, const char* key) {
@@ -135,7 +129,7 @@ constexpr float kTasksScale = 0.5f;
 constexpr float kTaskTextSize = 40.0f;
 
 TasksPanel* BuildTasks(Transform* bar) {
-    GameObject* go = Child(bar, "TasksPanel", {-683.0f + 20.0f + 360.0f, -8.0f, -1.0f});
+    GameObject* go = Child(bar, "TasksPanel", {-683.0f + 44.0f + 360.0f, -8.0f, -1.0f});
     go->transform()->SetLocalScale({kTasksScale, kTasksScale, 1.0f});
     auto* panel = go->AddComponent<TasksPanel>();
     panel->taskIconsAtlas = Icons();
