@@ -125,10 +125,8 @@ void OneUnitIll(LevelHarness& h) {
     dynamic_cast<game::House*>(h.Object(1))->SetDisease();
 }
 
-class InfoPopupTest : public ObjectPopupsTest, public ::testing::WithParamInterface<InfoCase> {};
-
-TEST_P(InfoPopupTest, ALongPressShowsTheCostAndRewardOfTheNextAction) {
-    const InfoCase& c = GetParam();
+// Holds touch 0 on the case's object and checks the popup that opens, then lets go.
+void CheckInfoPopup(LevelHarness& level, const InfoCase& c) {
     ASSERT_TRUE(level.LoadAndStart(c.level));
     c.prepare(level);
     ASSERT_TRUE(level.Press(c.object));
@@ -151,7 +149,9 @@ TEST_P(InfoPopupTest, ALongPressShowsTheCostAndRewardOfTheNextAction) {
         EXPECT_EQ(ink.r, wanted.r) << "row " << j;
     }
     EXPECT_EQ(panel->giveGroup->activeSelf(), c.givenAmount > 0);
-    if (c.givenAmount > 0) EXPECT_EQ(TextOf(panel->giveValues), std::to_string(c.givenAmount));
+    if (c.givenAmount > 0) {
+        EXPECT_EQ(TextOf(panel->giveValues), std::to_string(c.givenAmount));
+    }
     // It lies inside the view whatever the object's place, and goes when the press ends.
     const float half = panel->background->dimensions().x * 0.5f;
     EXPECT_GE(panel->transform()->position().x - half, panel->xMin);
@@ -160,6 +160,21 @@ TEST_P(InfoPopupTest, ALongPressShowsTheCostAndRewardOfTheNextAction) {
     level.StepSeconds(0.5);
     EXPECT_EQ(info.currShowedPanel.Get(), nullptr);
     EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+class InfoPopupTest : public ObjectPopupsTest, public ::testing::WithParamInterface<InfoCase> {};
+
+TEST_P(InfoPopupTest, ALongPressShowsTheCostAndRewardOfTheNextAction) {
+    CheckInfoPopup(level, GetParam());
+}
+
+class ShippedInfoPopupTest : public ::testing::TestWithParam<InfoCase> {
+protected:
+    LevelHarness level{GAME_CONTENT_DIR};
+};
+
+TEST_P(ShippedInfoPopupTest, ALongPressShowsTheCostAndRewardOfTheNextAction) {
+    CheckInfoPopup(level, GetParam());
 }
 
 using R = ResourceType;
@@ -210,6 +225,38 @@ INSTANTIATE_TEST_SUITE_P(
                                {{R::Res_Healer, 1}},
                                R::Res_Food,
                                0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Kinds the fixtures lack, on the first shipped level.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShippedInfoPopupTest,
+    ::testing::Values(InfoCase{"DestroyedFarm",
+                               1,
+                               2,
+                               Nothing,
+                               "game_hnt_build08_version01",
+                               "game_hnt_build",
+                               {{R::Res_Worker, 1}, {R::Res_Wood, 10}},
+                               R::Res_Food,
+                               15},
+                      InfoCase{"BrokenBridge",
+                               1,
+                               6,
+                               Nothing,
+                               "game_hnt_obstacle01",
+                               "game_hnt_need",
+                               {{R::Res_Worker, 1}, {R::Res_Wood, 10}},
+                               R::Res_Food,
+                               0},
+                      InfoCase{"SiteOfASawmill",
+                               1,
+                               7,
+                               Nothing,
+                               "game_hnt_build_area05",
+                               "game_hnt_build",
+                               {{R::Res_Worker, 1}, {R::Res_Food, 10}, {R::Res_Wood, 10}},
+                               R::Res_Wood,
+                               10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectPopupsTest, TheInformationPopupFollowsTheStockWhileOpen) {
