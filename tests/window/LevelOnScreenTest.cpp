@@ -164,6 +164,10 @@ protected:
     // The level's start as a player makes it: the goal window's OK, then the start message's.
     bool StartThroughTheWindows() {
         if (!Until([] { return Shown("StartPanel"); }, 10.0)) return false;
+        // A click beside the window starts nothing.
+        Click({kWidth / 2, kHeight - 40});
+        Frames(5);
+        EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);
         Shot("level1_goal_window");
         EXPECT_EQ(TextsOutside("StartPanel"), "");
         Click(InterfacePoint("StartPanel/ButtonOk"));
@@ -243,6 +247,10 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     const engine::SdlImage start = Shot("level1_start");
     EXPECT_LT(GrassShare(start), 95) << "the start frame is (nearly) blank";
     EXPECT_GT(GrassShare(start), 20) << "the map does not show";
+    for (const char* bar : {"BottomPanelAnchor/BottomPanel", "ResourcesPanelAnchor/ResourcesPanel",
+                            "TimerPanelAnchor/TimerPanel"}) {
+        EXPECT_EQ(TextsOutside(bar), "") << bar;
+    }
     const std::map<int, SDL_Point> places = Places();
     ASSERT_EQ(places.size(), 6u);
     for (const auto& [id, at] : places) {
