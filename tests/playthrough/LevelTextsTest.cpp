@@ -1,5 +1,6 @@
-// The texts of the shipped levels' windows stay inside their windows: each window of the level
-// screen opened on each of the first levels, every text shown measured against its window.
+// The texts of the shipped levels' windows and bars stay inside them: each window of the level
+// screen opened on each of the first levels, and the bars with the level's tasks, every text
+// shown measured against its frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,37 +8,16 @@
 #include "engine/GameObject.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/vhWindowManager.h"
+#include "support/FrameChecks.h"
 #include "support/LevelHarness.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 
 namespace {
 
-// The texts of the window that reach past its background, as "name: why".
-std::string TextsOutside(engine::GameObject& window) {
-    engine::Transform* back = window.transform()->Find("Background");
-    if (!back) back = window.transform()->Find("Content");
-    const auto* panel = back ? back->gameObject()->GetComponent<toolkit::SlicedSprite>() : nullptr;
-    if (!panel) return "no background";
-    const engine::Vector3 centre = back->position();
-    const engine::Vector2 half = panel->dimensions() * 0.5f;
-    std::string out;
-    for (toolkit::TextMesh* text : window.GetComponentsInChildren<toolkit::TextMesh>()) {
-        if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
-        const engine::Bounds b = text->GetBounds();
-        const engine::Vector3 at = text->transform()->position() + b.center;
-        const bool inside = at.x - b.extents.x >= centre.x - half.x - 0.5f &&
-                            at.x + b.extents.x <= centre.x + half.x + 0.5f &&
-                            at.y - b.extents.y >= centre.y - half.y - 0.5f &&
-                            at.y + b.extents.y <= centre.y + half.y + 0.5f;
-        if (!inside) out += " " + text->gameObject()->name() + " \"" + text->text() + "\"";
-    }
-    return out;
-}
-
 class ShippedLevelTexts : public ::testing::TestWithParam<int> {};
 
-TEST_P(ShippedLevelTexts, StayInsideTheirWindows) {
+TEST_P(ShippedLevelTexts, StayInsideTheirWindowsAndBars) {
     testsupport::LevelHarness level(GAME_CONTENT_DIR);
     ASSERT_TRUE(level.Load(GetParam()));
     game::vhWindowManager& windows = *game::GameGUIManager::I()->windowManager;
@@ -50,8 +30,18 @@ TEST_P(ShippedLevelTexts, StayInsideTheirWindows) {
             content->gameObject()->SetActive(true);
         }
         level.Step(2);
-        EXPECT_EQ(TextsOutside(*w->gameObject()), "") << name;
+        EXPECT_EQ(testsupport::TextsOutside(*w->gameObject()), "") << name;
         w->gameObject()->SetActive(false);
+    }
+    // The bars with the level's tasks and stock on them.
+    level.DismissStart();
+    level.Step(2);
+    for (const char* bar :
+         {"GUI/BottomPanelAnchor/BottomPanel", "GUI/ResourcesPanelAnchor/ResourcesPanel",
+          "GUI/TimerPanelAnchor/TimerPanel"}) {
+        engine::GameObject* go = engine::Find(bar);
+        ASSERT_NE(go, nullptr) << bar;
+        EXPECT_EQ(testsupport::TextsOutside(*go), "") << bar;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/rules/TaskManager.h"
 #include "game/scenes/LevelHud.h"
 #include "game/units/Unit.h"
+#include "support/FrameChecks.h"
 
 namespace {
 
@@ -32,37 +33,6 @@ using engine::Color;
 constexpr int kWidth = 1366;
 constexpr int kHeight = 768;
 constexpr double kFrame = 1.0 / 30.0;
-
-// The texts shown under the object that reach past its background (its own sliced sprite, or
-// that of its child "Background" or "Content"), as their names and texts.
-std::string TextsOutsideOf(engine::GameObject& frame) {
-    const toolkit::SlicedSprite* panel = frame.GetComponent<toolkit::SlicedSprite>();
-    for (const char* child : {"Background", "Content"}) {
-        if (panel) break;
-        if (engine::Transform* t = frame.transform()->Find(child)) {
-            panel = t->gameObject()->GetComponent<toolkit::SlicedSprite>();
-        }
-    }
-    if (!panel) return "no background";
-    const engine::Vector3 centre = panel->transform()->position();
-    const engine::Vector3 scale = panel->transform()->lossyScale();
-    const float halfX = panel->dimensions().x * 0.5f * scale.x;
-    const float halfY = panel->dimensions().y * 0.5f * scale.y;
-    std::string out;
-    for (toolkit::TextMesh* text : frame.GetComponentsInChildren<toolkit::TextMesh>()) {
-        if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
-        const engine::Bounds b = text->GetBounds();
-        const engine::Vector3 s = text->transform()->lossyScale();
-        const engine::Vector3 at = text->transform()->position() +
-                                   engine::Vector3{b.center.x * s.x, b.center.y * s.y, 0.0f};
-        const float ex = b.extents.x * s.x, ey = b.extents.y * s.y;
-        const bool inside =
-            at.x - ex >= centre.x - halfX - 0.5f && at.x + ex <= centre.x + halfX + 0.5f &&
-            at.y - ey >= centre.y - halfY - 0.5f && at.y + ey <= centre.y + halfY + 0.5f;
-        if (!inside) out += " " + text->gameObject()->name() + " \"" + text->text() + "\"";
-    }
-    return out;
-}
 
 class LevelOnScreenTest : public ::testing::Test {
 protected:
@@ -180,7 +150,7 @@ protected:
     static std::string TextsOutside(const std::string& path) {
         engine::GameObject* go = engine::Find(path);
         if (!go) go = engine::Find("GUI/" + path);
-        return go ? TextsOutsideOf(*go) : "no " + path;
+        return go ? testsupport::TextsOutside(*go) : "no " + path;
     }
 
     // The places of the objects now: id to window point.
@@ -271,7 +241,7 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     const SDL_Point over = WindowPoint(popup->transform()->position());
     EXPECT_GT(Changed(start, refused, {over.x - 60, over.y - 20, 120, 40}), 500)
         << "the popup does not show";
-    EXPECT_EQ(TextsOutsideOf(*game::ActionPanelsManager::I()->ShownPanelObject()), "");
+    EXPECT_EQ(testsupport::TextsOutside(*game::ActionPanelsManager::I()->ShownPanelObject()), "");
     EXPECT_EQ(game::Player::I().resourcesHave, stock);
     Until([] { return game::ActionPanelsManager::I()->ShownPanelObject() == nullptr; }, 3.0);
 
@@ -289,7 +259,7 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     const SDL_Point infoAt = WindowPoint(info->transform()->position());
     EXPECT_GT(Changed(start, informed, {infoAt.x - 100, infoAt.y - 40, 200, 80}), 1000)
         << "the information popup does not show";
-    EXPECT_EQ(TextsOutsideOf(*info->gameObject()), "");
+    EXPECT_EQ(testsupport::TextsOutside(*info->gameObject()), "");
     windowtest::PushMouseButton(false, places.at(4).x, places.at(4).y);
     Frames(30);
     EXPECT_EQ(game::InfoPanelManager::I()->currShowedPanel.Get(), nullptr);
