@@ -46,7 +46,7 @@ protected:
     }
 
     // The game as its executable starts it, on level 1 of the data folder.
-    bool StartGame(const std::filesystem::path& data) {
+    bool StartGame(const std::filesystem::path& data, int level = 1) {
         root = std::filesystem::temp_directory_path() /
                ("level_on_screen_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
@@ -59,7 +59,7 @@ protected:
         player.Load();
         player.AddPlayer("Tester");
         player.SelectPlayer("Tester");
-        app::StartLevel(1);
+        app::StartLevel(level);
         Frames(3);
         return game::ObjectsManager::Inited() && !game::ObjectsManager::I()->objectsList.empty();
     }
@@ -132,13 +132,13 @@ protected:
         return {static_cast<int>(std::lround(s.x)), kHeight - static_cast<int>(std::lround(s.y))};
     }
     // The level's start as a player makes it: the goal window's OK, then the start message's.
-    bool StartThroughTheWindows() {
+    bool StartThroughTheWindows(const std::string& shot = "level1_goal_window") {
         if (!Until([] { return Shown("StartPanel"); }, 10.0)) return false;
         // A click beside the window starts nothing.
         Click({kWidth / 2, kHeight - 40});
         Frames(5);
         EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);
-        Shot("level1_goal_window");
+        Shot(shot);
         EXPECT_EQ(TextsOutside("StartPanel"), "");
         Click(InterfacePoint("StartPanel/ButtonOk"));
         if (!Until([] { return Shown("StartMessage"); }, 10.0)) return false;
@@ -326,5 +326,30 @@ TEST_F(LevelOnScreenTest, TheShippedFirstLevelShowsAndTakesClicks) {
     EXPECT_EQ(Object(7)->GetObjectType(), game::ObjectType::Obj_Sawmill01);
     Shot("content_level1_built");
 }
+
+class ShippedLevelOnScreen : public LevelOnScreenTest, public ::testing::WithParamInterface<int> {};
+
+// Each first level shows every map object between the bars, and its bars keep their texts.
+TEST_P(ShippedLevelOnScreen, ShowsItsMapBetweenTheBars) {
+    const int level = GetParam();
+    const std::string name = "content_level" + std::to_string(level);
+    ASSERT_TRUE(StartGame(GAME_CONTENT_DIR, level));
+    ASSERT_TRUE(StartThroughTheWindows(name + "_goal_window"));
+    Frames(30);
+    const engine::SdlImage start = Shot(name + "_start");
+    for (const auto& [id, at] : Places()) {
+        EXPECT_TRUE(DrawnNear(start, at))
+            << "object " << id << " is not drawn at " << at.x << ", " << at.y;
+        EXPECT_GT(at.y, kTopBarBottom) << "object " << id << " is under the top bars";
+        EXPECT_LT(at.y, kBottomBarTop) << "object " << id << " is under the bottom bar";
+    }
+    for (const char* bar : {"BottomPanelAnchor/BottomPanel", "ResourcesPanelAnchor/ResourcesPanel",
+                            "TimerPanelAnchor/TimerPanel"}) {
+        EXPECT_EQ(TextsOutside(bar), "") << bar;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelOnScreen, ::testing::Range(2, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
