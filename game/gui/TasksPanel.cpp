@@ -52,14 +52,20 @@ void TasksPanel::OnDestroy() {
 
 void TasksPanel::Subscribe(bool on) {
     if (on == subscribed_) return;
-    if (!TaskManager::Inited()) return;
-    LocalizationManager* strings = LocalizationManager::I();
-    if (on) {
-        TaskManager::I()->event_taskChanged.Add(this, &TasksPanel::UpdateTasks);
-        if (strings) strings->OnLocalizationChanged.Add(this, &TasksPanel::UpdateTasks);
-    } else {
-        TaskManager::I()->event_taskChanged.Remove(this, &TasksPanel::UpdateTasks);
-        if (strings) strings->OnLocalizationChanged.Remove(this, &TasksPanel::UpdateTasks);
+    // The strings outlive the level scene: their subscription goes whatever else is gone.
+    if (LocalizationManager* strings = LocalizationManager::I()) {
+        if (on) {
+            strings->OnLocalizationChanged.Add(this, &TasksPanel::UpdateTasks);
+        } else {
+            strings->OnLocalizationChanged.Remove(this, &TasksPanel::UpdateTasks);
+        }
+    }
+    if (TaskManager::Inited()) {
+        if (on) {
+            TaskManager::I()->event_taskChanged.Add(this, &TasksPanel::UpdateTasks);
+        } else {
+            TaskManager::I()->event_taskChanged.Remove(this, &TasksPanel::UpdateTasks);
+        }
     }
     subscribed_ = on;
 }

@@ -82,6 +82,16 @@ TEST_F(LevelHudTest, TheTaskListFollowsTheCountsAndKeepsAMetTaskMet) {
     EXPECT_EQ(Played(AudioClipId::sound_task_completed), 1);
 }
 
+TEST_F(LevelHudTest, TheTaskListLeavesTheStringsWithItsScene) {
+    ASSERT_TRUE(LoadLevel(1));
+    h.Step(2);
+    engine::SceneManager::LoadScene("Loader");
+    h.Step(3);
+    ASSERT_EQ(engine::FindObjectOfType<TasksPanel>(), nullptr);
+    // The strings live on; a change of language must reach no list that is gone.
+    game::LocalizationManager::I()->OnLocalizationChanged.Raise();
+}
+
 TEST_F(LevelHudTest, ALongRowStartsANewLineAtTheLeftOneStepLower) {
     LevelSpec spec;
     spec.extraGoals = 3;
