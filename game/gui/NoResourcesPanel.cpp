@@ -32,6 +32,14 @@ float InterfaceYInWorld(const engine::Transform& line) {
     return map->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).y;
 }
 
+void NoResourcesPanel::Awake() {
+    layoutPosition_ = transform()->localPosition();
+}
+
+void NoResourcesPanel::OnEnable() {
+    transform()->SetLocalPosition(layoutPosition_);
+}
+
 void NoResourcesPanel::Start() {
     FindTopPanelLine();
 }

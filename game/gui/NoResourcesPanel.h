@@ -23,11 +23,16 @@ public:
     static constexpr float kClearance = 150.0f;
 
 protected:
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
 private:
     void FindTopPanelLine();
+    // Where the popup sits in its container: each showing starts from there, so a popup pushed
+    // down under the bar over one object is not pushed down over the next.
+    engine::Vector3 layoutPosition_;
 };
 
 // The y in the map camera's world of a point of the interface camera's space (the popups hang

@@ -72,6 +72,27 @@ TEST_F(ObjectPopupsTest, AmountsPopupListsUnitKindsFirstWithWhatIsMissing) {
     EXPECT_FALSE(Panels().IsCanShowInfo(level.MapObject(2)));
 }
 
+TEST_F(ObjectPopupsTest, AnAmountsPopupKeepsClearOfTheTopBarOnlyOverAnObjectNearIt) {
+    ASSERT_TRUE(level.LoadAndStart(1));
+    ResourcesAmount cost;
+    cost[ResourceType::Res_Wood] = 30;
+    game::BaseObject* high = level.Object(2);
+    game::BaseObject* low = level.Object(3);
+    const engine::Camera& camera = *engine::Camera::main();
+    // One object at the top edge of the view, the other in its middle.
+    const engine::Vector3 top = camera.ViewportToWorldPoint({0.5f, 1.0f, 0.0f});
+    const engine::Vector3 middle = camera.ViewportToWorldPoint({0.5f, 0.5f, 0.0f});
+    high->transform()->SetPosition({top.x, top.y, high->transform()->position().z});
+    low->transform()->SetPosition({middle.x, middle.y, low->transform()->position().z});
+    Panels().ShowPanel_NotEnoughResources(high, cost);
+    level.Step();
+    const engine::Transform* popup = AmountsPopup(1)->transform();
+    EXPECT_LT(popup->position().y, top.y) << "the popup covers the top bar";
+    Panels().ShowPanel_NotEnoughResources(low, cost);
+    level.Step();
+    EXPECT_GT(popup->position().y, middle.y) << "the popup is not over the object";
+}
+
 TEST_F(ObjectPopupsTest, AnAmountsPopupWithNoRowsForItsKindsIsLoggedAndSkipped) {
     ASSERT_TRUE(level.LoadAndStart(1));
     struct Case {
