@@ -75,6 +75,15 @@ protected:
         }
         return done();
     }
+    // Frames until done holds or 3 s passed on the clock on the wall, which times a long press
+    // and the information popup's going.
+    void UntilOnTheWall(const std::function<bool()>& done) {
+        const Uint32 end = SDL_GetTicks() + 3000;
+        while (!done() && SDL_GetTicks() < end) {
+            SDL_Delay(10);
+            Frames(1);
+        }
+    }
     // Where a world point shows, in window pixels from the top left.
     static SDL_Point WindowPoint(engine::Vector3 world) {
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
@@ -247,11 +256,7 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
 
     // A long press on the building site: what it costs and what it gives.
     windowtest::PushMouseButton(true, places.at(4).x, places.at(4).y);
-    // A long press is timed on the clock on the wall.
-    for (int i = 0; i < 300 && !game::InfoPanelManager::I()->currShowedPanel; ++i) {
-        SDL_Delay(10);
-        Frames(1);
-    }
+    UntilOnTheWall([] { return game::InfoPanelManager::I()->currShowedPanel.Get() != nullptr; });
     Frames(2);
     const game::InfoPanel* info = game::InfoPanelManager::I()->currShowedPanel.Get();
     ASSERT_NE(info, nullptr) << "no information popup";
@@ -261,7 +266,7 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
         << "the information popup does not show";
     EXPECT_EQ(testsupport::TextsOutside(*info->gameObject()), "");
     windowtest::PushMouseButton(false, places.at(4).x, places.at(4).y);
-    Frames(30);
+    UntilOnTheWall([] { return game::InfoPanelManager::I()->currShowedPanel.Get() == nullptr; });
     EXPECT_EQ(game::InfoPanelManager::I()->currShowedPanel.Get(), nullptr);
 
     using R = game::ResourceType;
