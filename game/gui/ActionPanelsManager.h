@@ -1,6 +1,7 @@
 // The short-lived popups over map objects that tell why a tap was refused (not enough resources,
-// too few healthy units, no way, no usable well), and the information popup of a long press with
-// what the object's next action costs and gives. The rules decide; these only show.
+// too few healthy units, no way, no usable well), 2 s of game time each, one at a time. The rules
+// decide; these only show. The long press's information popup (InfoPanel.h) comes along for the
+// map objects, which ask for both.
 #pragma once
 
 #include <string>
