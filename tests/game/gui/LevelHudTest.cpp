@@ -171,15 +171,16 @@ protected:
 
 TEST_F(BoostButtonTest, EachButtonStartsItsBoostAndShowsItsCoolDown) {
     // A level of each boost alone, so one boost's effect and sound are not another's.
-    for (B type : {B::MovementSpeed, B::WorkSpeed}) {
+    for (B type : {B::FreezeTime, B::MovementSpeed, B::WorkSpeed}) {
         SCOPED_TRACE(static_cast<int>(type));
         LevelSpec spec;
         spec.boosts = std::to_string(static_cast<int>(type));
         ASSERT_TRUE(LoadLevel(1, spec));
         h.DismissStart();
         h.Step(2);
-        EXPECT_EQ(Item(B::FreezeTime), nullptr) << "the level has no freeze";
-        EXPECT_EQ(Item(type == B::WorkSpeed ? B::MovementSpeed : B::WorkSpeed), nullptr);
+        for (B other : {B::FreezeTime, B::MovementSpeed, B::WorkSpeed}) {
+            if (other != type) EXPECT_EQ(Item(other), nullptr) << "the level lacks it";
+        }
         game::UIBoostItem* item = Item(type);
         ASSERT_NE(item, nullptr);
         const float cooldown = BoostsManager::BoostCooldownTime().at(type);
