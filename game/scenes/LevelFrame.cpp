@@ -1,5 +1,9 @@
 #include "game/scenes/LevelFrame.h"
 
+#include "game/scenes/LevelFrameParts.h"
+#include "game/scenes/LevelHud.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +17,7 @@
 #include "engine/Paths.h"
 #include "engine/Transform.h"
 #include "game/core/AppTimer.h"
+#include "game/data/LevelDataManager.h"
 #include "game/data/LocalizationManager.h"
 #include "game/gui/FilledSprite.h"
 #include "game/gui/FinishPanel.h"
@@ -28,6 +33,7 @@
 #include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
+#include "game/objects/BaseObject.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/SpriteCamera.h"
 #include "toolkit/SpriteCollection.h"
@@ -38,6 +44,7 @@ namespace game {
 
 namespace {
 
+using namespace frame;
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
@@ -52,106 +59,6 @@ constexpr float kShadeZ = 10.0f;
 constexpr float kBlockerZ = 920.0f;
 constexpr float kBarsZ = 950.0f;
 constexpr Vector2 kFullScreen{4000.0f, 4000.0f};
-// The bars along the top of the screen: their centres this far below its edge, and their height.
-constexpr float kTopBarsOffsetY = -40.0f;
-constexpr float kTopBarsHeight = 64.0f;
-
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
-constexpr Color kLightInk{1.0f, 0.95f, 0.85f, 1.0f};
-
-// The interface's art, made at build time beside the packaged data. A data folder without it
-// (the rules' test levels, the packaged folder before a build) gets the interface as labelled
-// placeholders, with a warning once.
-std::shared_ptr<const toolkit::SpriteCollection> Gui() {
-    static constexpr const char* kCollection = "gui";
-    const std::filesystem::path file = engine::Paths::FindData("Sprites/gui.txt");
-    if (engine::Files::Exists(file)) return toolkit::SpriteCollection::Load(kCollection);
-    static std::string warnedFor;
-    if (warnedFor != file.string()) {
-        warnedFor = file.string();
-        engine::Log::Message("No interface art at " + warnedFor + "; placeholders stand in");
-    }
-    static const auto placeholders = std::make_shared<const toolkit::SpriteCollection>(kCollection);
-    return placeholders;
-}
-
-GameObject* Child(Transform* parent, const std::string& name, Vector3 local) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
-toolkit::SlicedSprite* Panel(GameObject* go, const char* sprite, Vector2 size) {
-    auto* panel = go->AddComponent<toolkit::SlicedSprite>();
-    panel->SetSprite(Gui(), sprite);
-    panel->SetDimensions(size);
-    return panel;
-}
-
-// A picture of the interface collection stretched to a size.
-toolkit::Sprite* Picture(GameObject* go, const char* sprite, Vector2 size, Color color = kWhite) {
-    auto* picture = go->AddComponent<toolkit::Sprite>();
-    picture->SetSprite(Gui(), sprite);
-    const Vector2 natural = picture->DrawnSize();
-    if (natural.x > 0.0f && natural.y > 0.0f) {
-        picture->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
-    }
-    picture->SetColor(color);
-    return picture;
-}
-
-toolkit::TextMesh* Label(Transform* parent, const std::string& name, const std::string& text,
-                         Vector3 local, float size, Color color = kInk,
-                         toolkit::Anchor anchor = toolkit::Anchor::MiddleCenter) {
-    auto* label = Child(parent, name, local)->AddComponent<toolkit::TextMesh>();
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAnchor(anchor);
-    label->SetText(text);
-    return label;
-}
-
-std::string Text(const char* key) {
-    return LocalizationManager::GetLocalizedString(key);
-}
-
-// A button: normal, pressed and disabled faces, a label, a collider and the touch item whose
-// click the caller binds.
-toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std::string& text,
-                           Vector3 local, Vector2 size = {240.0f, 52.0f}) {
-    GameObject* go = Child(parent, name, local);
-    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-    auto* item = go->AddComponent<toolkit::TouchItem>();
-    auto* faces = go->AddComponent<SpriteButton>();
-    const auto face = [&](const char* sprite) {
-        return Panel(Child(go->transform(), sprite, {}), sprite, size);
-    };
-    faces->buttonSpriteNormal = face("button");
-    faces->buttonSpriteHover = face("button");
-    faces->buttonSpritePressed = face("button_pressed");
-    faces->buttonSpriteDisabled = face("button_disabled");
-    Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
-    return item;
-}
-
-// A bar of the interface: its back, and the fill the progress bar cuts.
-toolkit::ProgressBar* MakeProgressBar(Transform* parent, const std::string& name, Vector3 local,
-                                      Vector2 size) {
-    GameObject* back = Child(parent, name, local);
-    Panel(back, "bar_back", size);
-    auto* bar = back->AddComponent<toolkit::ProgressBar>();
-    auto* fill =
-        Child(back->transform(), "Fill", {0.0f, 0.0f, -1.0f})->AddComponent<FilledSprite>();
-    fill->SetSprite(Gui(), "bar_fill");
-    const Vector2 natural = fill->DrawnSize();
-    if (natural.x > 0.0f && natural.y > 0.0f) {
-        fill->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
-    }
-    bar->filledSprite = fill;
-    return bar;
-}
 
 // A full-screen collider that swallows taps while active.
 GameObject* Blocker(Transform* parent, const std::string& name, float z) {
@@ -225,6 +132,20 @@ private:
     }
 };
 
+// Until the map camera that pans and zooms exists, the map's camera takes in every map object
+// once the level is loaded, in the room between the top and the bottom bars.
+class MapViewFitter : public engine::Behaviour {
+protected:
+    void LateUpdate() override {
+        if (fitted_ || !LevelDataManager::Inited() || !LevelDataManager::I()->IsLoaded()) return;
+        fitted_ = true;
+        if (engine::Camera* map = engine::Camera::main()) FitMapBetweenBars(*map);
+    }
+
+private:
+    bool fitted_ = false;
+};
+
 engine::Camera* MakeInterfaceCamera() {
     GameObject* go = GameObject::Create("GUI Camera");
     auto* camera = go->AddComponent<engine::Camera>();
@@ -233,6 +154,7 @@ engine::Camera* MakeInterfaceCamera() {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetCullingMask(1 << kUiLayer);
     go->AddComponent<InterfaceLayerKeeper>();
+    go->AddComponent<MapViewFitter>();
     return camera;
 }
 
@@ -241,7 +163,7 @@ Transform* TopPanelLine(Transform* parent, engine::Camera* camera) {
     GameObject* line = Child(parent, "TopPanelLine", {0.0f, 0.0f, kBarsZ});
     auto* place = line->AddComponent<toolkit::CameraAnchor>();
     place->anchor = toolkit::Anchor::UpperCenter;
-    place->offset = {0.0f, kTopBarsOffsetY - kTopBarsHeight / 2.0f};
+    place->offset = {0.0f, -kTopBarOffset - kTopBarHeight / 2.0f};
     place->anchorCamera = camera;
     return line->transform();
 }
@@ -249,8 +171,10 @@ Transform* TopPanelLine(Transform* parent, engine::Camera* camera) {
 // The timer lives on the bar's anchor, which stays active while the bar itself may be off.
 TimerPanel* BuildTimerBar(Transform* bar) {
     auto* timer = bar->parent()->gameObject()->AddComponent<TimerPanel>();
-    timer->levelNumber = Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 20.0f, kLightInk,
-                               toolkit::Anchor::MiddleLeft);
+    // Up to the time bar's left end.
+    timer->levelNumber = KeepInside(Label(bar, "LevelNumber", "", {-205.0f, 0.0f, -1.0f}, 20.0f,
+                                          kLightInk, toolkit::Anchor::MiddleLeft),
+                                    115.0f, 28.0f);
     toolkit::ProgressBar* progress =
         MakeProgressBar(bar, "TimeProgress", {10.0f, 0.0f, -1.0f}, {180.0f, 18.0f});
     GameObject* back = progress->gameObject();
@@ -278,8 +202,10 @@ TimerPanel* BuildTimerBar(Transform* bar) {
 StartPanel* BuildStartPanel(Transform* root) {
     auto* w = Window<StartPanel>(root, "StartPanel", {640.0f, 520.0f});
     Transform* t = w->transform();
-    w->textTitle = Label(t, "Title", "", {0.0f, 215.0f, -1.0f}, 36.0f);
-    w->startLevelText = Label(t, "LevelName", "", {0.0f, 170.0f, -1.0f}, 24.0f);
+    w->textTitle = KeepInside(Label(t, "Title", "", {0.0f, 215.0f, -1.0f}, 36.0f), 600.0f, 44.0f);
+    // The level's description: two lines at most above the goals.
+    w->startLevelText =
+        KeepInside(Label(t, "LevelName", "", {0.0f, 170.0f, -1.0f}, 24.0f), 600.0f, 50.0f);
     w->startPicturesAtlas = Gui();
     GameObject* picture = Child(t, "Picture", {-180.0f, 40.0f, -1.0f});
     w->startPictureSprite = picture->AddComponent<toolkit::Sprite>();
@@ -289,8 +215,9 @@ StartPanel* BuildStartPanel(Transform* root) {
         Picture(Child(row->transform(), "Mark", {-18.0f, 0.0f, 0.0f}), "check_mark",
                 {24.0f, 24.0f});
         // White, so the goal's colour codes show as they are.
-        w->tasks[static_cast<std::size_t>(k)] =
-            Label(row->transform(), "Text", "", {}, 22.0f, kWhite, toolkit::Anchor::MiddleLeft);
+        w->tasks[static_cast<std::size_t>(k)] = KeepInside(
+            Label(row->transform(), "Text", "", {}, 22.0f, kWhite, toolkit::Anchor::MiddleLeft),
+            350.0f, 34.0f);
         row->SetActive(false);
     }
     // The hint is its second child, drawn only on a level with an artefact to find.
@@ -299,7 +226,8 @@ StartPanel* BuildStartPanel(Transform* root) {
     GameObject* hintText = Child(hint->transform(), "Hint", {});
     Picture(Child(hintText->transform(), "Icon", {-200.0f, 0.0f, 0.0f}), "star_empty",
             {28.0f, 28.0f});
-    Label(hintText->transform(), "Text", Text("start_txt_artefact_hint"), {}, 20.0f);
+    KeepInside(Label(hintText->transform(), "Text", Text("start_txt_artefact_hint"), {}, 20.0f),
+               360.0f, 40.0f);
     hintText->SetActive(false);
     w->artefactInfoLabel = hint;
     Button(t, "ButtonOk", Text("start_btn_ok"), {0.0f, -205.0f, -1.0f})
@@ -314,8 +242,9 @@ StartMessage* BuildStartMessage(Transform* root) {
     GameObject* content = Child(go->transform(), "Content", {});
     Panel(content, "panel", {540.0f, 260.0f});
     content->AddComponent<engine::BoxCollider2D>()->SetSize({540.0f, 260.0f});
-    Label(content->transform(), "Text", Text("start_txt_message"), {0.0f, 40.0f, -1.0f}, 28.0f)
-        ->SetWordWrapWidth(480.0f);
+    KeepInside(
+        Label(content->transform(), "Text", Text("start_txt_message"), {0.0f, 40.0f, -1.0f}, 28.0f),
+        480.0f, 120.0f);
     Button(content->transform(), "ButtonOk", Text("start_btn_go"), {0.0f, -75.0f, -1.0f})
         ->OnClickItem.Add(w, &StartMessage::OnButtonOk_Click);
     content->SetActive(false);
@@ -328,7 +257,8 @@ StartMessage* BuildStartMessage(Transform* root) {
 PausePanel* BuildPausePanel(Transform* root) {
     auto* w = Window<PausePanel>(root, "PausePanel", {460.0f, 500.0f});
     Transform* t = w->transform();
-    Label(t, "Title", Text("pause_txt_header"), {0.0f, 205.0f, -1.0f}, 34.0f);
+    KeepInside(Label(t, "Title", Text("pause_txt_header"), {0.0f, 205.0f, -1.0f}, 34.0f), 420.0f,
+               44.0f);
     struct Entry {
         const char* name;
         const char* key;
@@ -353,9 +283,8 @@ PausePanel* BuildPausePanel(Transform* root) {
 ConfirmPanel* BuildConfirmPanel(Transform* root) {
     auto* w = Window<ConfirmPanel>(root, "ConfirmPanel", {540.0f, 300.0f});
     Transform* t = w->transform();
-    w->title = Label(t, "Title", "", {0.0f, 100.0f, -1.0f}, 30.0f);
-    w->body = Label(t, "Body", "", {0.0f, 20.0f, -1.0f}, 22.0f);
-    w->body->SetWordWrapWidth(480.0f);
+    w->title = KeepInside(Label(t, "Title", "", {0.0f, 100.0f, -1.0f}, 30.0f), 500.0f, 40.0f);
+    w->body = KeepInside(Label(t, "Body", "", {0.0f, 20.0f, -1.0f}, 22.0f), 480.0f, 110.0f);
     Button(t, "ButtonYes", Text("common_btn_yes"), {-120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
         ->OnClickItem.Add(w, &ConfirmPanel::OnButtonYes_Click);
     Button(t, "ButtonNo", Text("common_btn_no"), {120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
@@ -366,7 +295,8 @@ ConfirmPanel* BuildConfirmPanel(Transform* root) {
 SettingsPanel* BuildSettingsPanel(Transform* root) {
     auto* w = Window<SettingsPanel>(root, "SettingsPanel", {460.0f, 300.0f});
     Transform* t = w->transform();
-    Label(t, "Title", Text("settings_txt_header"), {0.0f, 95.0f, -1.0f}, 32.0f);
+    KeepInside(Label(t, "Title", Text("settings_txt_header"), {0.0f, 95.0f, -1.0f}, 32.0f), 420.0f,
+               40.0f);
     Button(t, "ButtonBack", Text("common_btn_back"), {0.0f, -90.0f, -1.0f})
         ->OnClickItem.Add(w, &SettingsPanel::OnButtonBack_Click);
     return w;
@@ -375,7 +305,8 @@ SettingsPanel* BuildSettingsPanel(Transform* root) {
 FinishPanel* BuildFinishPanel(Transform* root) {
     auto* w = Window<FinishPanel>(root, "FinishPanel", {660.0f, 540.0f});
     Transform* t = w->transform();
-    Label(t, "Title", Text("finish_txt_header"), {0.0f, 230.0f, -1.0f}, 36.0f);
+    KeepInside(Label(t, "Title", Text("finish_txt_header"), {0.0f, 230.0f, -1.0f}, 36.0f), 600.0f,
+               44.0f);
     for (int k = 0; k < 3; ++k) {
         const Vector3 at{-90.0f + 90.0f * static_cast<float>(k), 160.0f, -1.0f};
         Picture(Child(t, "StarSlot" + std::to_string(k), at), "star_empty", {72.0f, 72.0f});
@@ -389,8 +320,9 @@ FinishPanel* BuildFinishPanel(Transform* root) {
     for (int k = 0; k < 4; ++k) {
         const float y = 75.0f - 52.0f * static_cast<float>(k);
         GameObject* row = Child(t, "Resource" + std::to_string(k + 1), {0.0f, y, -1.0f});
-        Label(row->transform(), "Name", Text(names[k]), {-290.0f, 0.0f, 0.0f}, 22.0f, kInk,
-              toolkit::Anchor::MiddleLeft);
+        KeepInside(Label(row->transform(), "Name", Text(names[k]), {-290.0f, 0.0f, 0.0f}, 22.0f,
+                         kInk, toolkit::Anchor::MiddleLeft),
+                   170.0f, 28.0f);
         toolkit::ProgressBar* bar =
             MakeProgressBar(row->transform(), "Bar", {10.0f, 0.0f, 0.0f}, {240.0f, 22.0f});
         w->resourceBar[static_cast<std::size_t>(k)] = bar;
@@ -426,7 +358,9 @@ GameObject* BuildGuidePanel(Transform* root) {
     GameObject* guide = Child(root, "LevelsGuidePanel", {0.0f, 0.0f, 880.0f});
     Panel(guide, "panel", {600.0f, 420.0f});
     guide->AddComponent<engine::BoxCollider2D>()->SetSize({600.0f, 420.0f});
-    Label(guide->transform(), "Title", Text("guide_txt_header"), {0.0f, 160.0f, -1.0f}, 32.0f);
+    KeepInside(
+        Label(guide->transform(), "Title", Text("guide_txt_header"), {0.0f, 160.0f, -1.0f}, 32.0f),
+        560.0f, 40.0f);
     const engine::Ref<GameObject> self(guide);
     Button(guide->transform(), "ButtonClose", Text("common_btn_back"), {0.0f, -150.0f, -1.0f})
         ->OnClick.Add([self] {
@@ -520,6 +454,33 @@ void BuildInventoryPanel(Transform* ui, engine::Camera* camera) {
     cells->CloseInventoryGUI();
 }
 
+void FitMapBetweenBars(engine::Camera& map) {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (BaseObject* o : engine::FindObjectsOfType<BaseObject>()) {
+        const Vector3 p = o->transform()->position();
+        if (!any) x0 = x1 = p.x, y0 = y1 = p.y;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        any = true;
+    }
+    if (!any) return;
+    // Room for the pictures around their centres.
+    constexpr float kMargin = 140.0f;
+    constexpr float kTopBarBottom = kTopBarOffset + kTopBarHeight * 0.5f;
+    // The share of the screen's height between the bars, and how far the middle of that room
+    // lies above the screen's middle, in halves of the screen's height.
+    constexpr float kRoom =
+        (2.0f * kCameraSize - kTopBarBottom - kBottomBarHeight) / (2.0f * kCameraSize);
+    constexpr float kRoomRaise = (kBottomBarHeight - kTopBarBottom) * 0.5f / kCameraSize;
+    const float halfWidth = (x1 - x0) * 0.5f + kMargin;
+    const float halfHeight = (y1 - y0) * 0.5f + kMargin;
+    const float size = std::max({kCameraSize, halfHeight / kRoom, halfWidth / map.aspect()});
+    const Vector3 eye = map.transform()->position();
+    map.transform()->SetPosition({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f - kRoomRaise * size, eye.z});
+    map.SetOrthographicSize(size);
+}
+
 void BuildLevelFrame() {
     engine::Camera* camera = MakeInterfaceCamera();
     GameObject* root = GameObject::Create("GUI");
@@ -529,31 +490,37 @@ void BuildLevelFrame() {
     GameObject::Create("DialogsManager")->AddComponent<DialogsManager>();
 
     // The bars.
-    vhClipAnimation* bottom = Bar(ui, camera, "BottomPanel", toolkit::Anchor::LowerCenter,
-                                  {0.0f, 45.0f}, {620.0f, 80.0f}, "bottom_panel");
+    // The bottom bar spans the layout's width: the task list, the boosts and the buttons.
+    vhClipAnimation* bottom =
+        Bar(ui, camera, "BottomPanel", toolkit::Anchor::LowerCenter,
+            {0.0f, kBottomBarHeight * 0.5f}, {1366.0f, kBottomBarHeight}, "bottom_panel");
     vhClipAnimation* resources =
-        Bar(ui, camera, "ResourcesPanel", toolkit::Anchor::UpperLeft, {200.0f, kTopBarsOffsetY},
-            {380.0f, kTopBarsHeight}, "resource_panel");
+        Bar(ui, camera, "ResourcesPanel", toolkit::Anchor::UpperLeft, {200.0f, -kTopBarOffset},
+            {380.0f, kTopBarHeight}, "resource_panel");
     vhClipAnimation* timerBar =
-        Bar(ui, camera, "TimerPanel", toolkit::Anchor::UpperRight, {-230.0f, kTopBarsOffsetY},
-            {440.0f, kTopBarsHeight}, "timer_panel");
+        Bar(ui, camera, "TimerPanel", toolkit::Anchor::UpperRight, {-230.0f, -kTopBarOffset},
+            {440.0f, kTopBarHeight}, "timer_panel");
     gui->bottomPanelAnim = bottom;
     gui->resourcesPanelAnim = resources;
     gui->timerPanelAnim = timerBar;
     BuildTimerBar(timerBar->transform());
     gui->interfaceCamera = camera;
+    // The lower edge of the top bars, which the popups over map objects and the trade panel keep
+    // clear of.
     gui->topPanelLine = TopPanelLine(ui, camera);
+    BuildObjectPopups(gui->topPanelLine.Get());
+    BuildHud(bottom->transform(), resources->transform());
 
     Transform* bottomBar = bottom->transform();
-    Button(bottomBar, "ButtonPause", Text("game_btn_pause"), {-210.0f, 0.0f, -1.0f},
-           {170.0f, 52.0f})
+    Button(bottomBar, "ButtonPause", Text("game_btn_pause"), {455.0f, 25.0f, -1.0f},
+           {130.0f, 46.0f})
         ->OnClick.Add(gui, &GameGUIManager::OpenPausePanel);
     toolkit::TouchItem* guideButton = Button(bottomBar, "ButtonGuide", Text("game_btn_guide"),
-                                             {0.0f, 0.0f, -1.0f}, {170.0f, 52.0f});
+                                             {595.0f, 25.0f, -1.0f}, {130.0f, 46.0f});
     guideButton->OnClick.Add(gui, &GameGUIManager::OpenLevelGuidePanel);
     gui->levelsGuidePanelButton = guideButton->gameObject();
     toolkit::TouchItem* tutorialButton =
-        Button(bottomBar, "ButtonTutorial", "", {210.0f, 0.0f, -1.0f}, {170.0f, 52.0f});
+        Button(bottomBar, "ButtonTutorial", "", {525.0f, -30.0f, -1.0f}, {270.0f, 44.0f});
     tutorialButton->OnClick.Add(gui, &GameGUIManager::OnChangeTutorialEnabledButton_clicked);
     gui->changeTutorialEnabledButton = tutorialButton->gameObject();
     gui->changeTutorialEnabledLabel =

@@ -3,9 +3,15 @@
 // clips, the window shadow, the scene shade and the tap blockers, drawn with placeholder art.
 #pragma once
 
+#include "engine/Camera.h"
+
 namespace game {
 
 // Called by the level scene's builder.
 void BuildLevelFrame();
+
+// Points the map's camera so that every map object shows in the room between the top and the
+// bottom bars (the frame does it once the level is loaded).
+void FitMapBetweenBars(engine::Camera& map);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "game/gui/BoostsPanel.h"
 #include "game/gui/GameIconView.h"
 #include "game/gui/ObjectsHighlighter.h"
 #include "game/objects/Hall.h"
@@ -92,8 +93,11 @@ void BuildProducer(GameObject& root, ResourceType product, int level) {
         SpritePart(root, "humoristIcon", "ico_humorist", {50.0f, 90.0f, -2.0f});
     building->m_ActiveHumoristIcon =
         SpritePart(root, "activeHumoristIcon", "ico_humorist_active", {50.0f, 90.0f, -3.0f}, false);
-    SpritePart(root, "upgradeableIcon", "building_not_enough_resources_to_upgrade",
-               {-50.0f, 90.0f, -2.0f});
+    GameObject* marker =
+        SpritePart(root, "upgradeableIcon", "building_not_enough_resources_to_upgrade",
+                   {-50.0f, 90.0f, -2.0f});
+    root.AddComponent<UpgradeableBuilding>()->upgradeableIcon =
+        marker->GetComponent<toolkit::Sprite>();
     if (level == 3) {
         GameObject* home = Part(root, "workerAtHome");
         building->anim_workerAtHome = home->AddComponent<BuildingAnimation>();

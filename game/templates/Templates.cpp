@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "game/gui/BoostsPanel.h"
 #include "game/gui/ObjectsHighlighter.h"
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BuildingPlace.h"
@@ -80,8 +81,8 @@ void BuildHouse(engine::GameObject& root, int icons) {
     house->m_ActiveHealerIcon = Child(root, "activeHealerIcon", {0.0f, 100.0f, -1.0f}, false);
     house->tentacles = Child(root, "tentacles", {}, false);
     house->effects = Child(root, "effects", {}, false);
-    SpriteChild(root, "upgradeableIcon", "building_not_enough_resources_to_upgrade",
-                {50.0f, 70.0f, -1.0f});
+    root.AddComponent<UpgradeableBuilding>()->upgradeableIcon = SpriteChild(
+        root, "upgradeableIcon", "building_not_enough_resources_to_upgrade", {50.0f, 70.0f, -1.0f});
     house->anim_workerAtHome = root.AddComponent<BuildingAnimation>();
 }
 

@@ -114,13 +114,26 @@ struct Refusal {
     int tap;
     ActionPanelsManager::PanelKind panel;
     bool sound;
+    const char* popup;  // the popup object shown over the tapped object
+    bool oneUnitIll;    // the level's first house has one unit ill before the tap
 };
 
-class RefusedTapTest : public RoadOfATapTest, public ::testing::WithParamInterface<Refusal> {};
+class RefusedTapTest : public RoadOfATapTest, public ::testing::WithParamInterface<Refusal> {
+protected:
+    std::string ShownPopup() const {
+        const engine::GameObject* go = level.Panels().ShownPanelObject();
+        return go && go->activeInHierarchy() ? go->name() : "";
+    }
+};
 
-TEST_P(RefusedTapTest, OpensItsPopupAndChangesNothing) {
+TEST_P(RefusedTapTest, OpensItsPopupForTwoSecondsOfGameTimeAndChangesNothing) {
     const Refusal& c = GetParam();
     ASSERT_TRUE(level.LoadAndStart(c.level));
+    if (c.oneUnitIll) {
+        auto* house = dynamic_cast<game::House*>(level.Object(1));
+        ASSERT_NE(house, nullptr);
+        house->SetDisease();
+    }
     const game::ResourcesAmount before = level.Stock();
     ASSERT_TRUE(level.Tap(c.tap));
     level.Step();
@@ -132,13 +145,37 @@ TEST_P(RefusedTapTest, OpensItsPopupAndChangesNothing) {
     EXPECT_EQ(played, c.sound);
     EXPECT_TRUE(level.Idle());
     EXPECT_EQ(level.Stock(), before);
+
+    // Over the object, and up for 2 s of game time: a pause holds it.
+    EXPECT_EQ(ShownPopup(), c.popup);
+    const engine::GameObject* popup = level.Panels().ShownPanelObject();
+    ASSERT_NE(popup, nullptr);
+    const engine::Vector3 over = level.Object(c.tap)->transform()->position();
+    EXPECT_GT(popup->transform()->position().y, over.y);
+    EXPECT_NEAR(popup->transform()->position().x, over.x, 1.0f);
+    EXPECT_FALSE(level.Panels().IsCanShowInfo(level.MapObject(c.tap)));
+    level.StepSeconds(1.0);
+    game::AppTimer::I()->SetGameTimeScale(0.0f);
+    level.StepSeconds(5.0);
+    EXPECT_EQ(ShownPopup(), c.popup) << "a paused level hides its popup";
+    game::AppTimer::I()->SetGameTimeScale(1.0f);
+    level.StepSeconds(0.9);
+    EXPECT_EQ(ShownPopup(), c.popup);
+    level.StepSeconds(0.2);
+    EXPECT_EQ(ShownPopup(), "");
+    EXPECT_TRUE(level.Panels().IsCanShowInfo(level.MapObject(c.tap)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, RefusedTapTest,
-    ::testing::Values(
-        Refusal{"NoPathFromAnyHouse", 2, 2, ActionPanelsManager::PanelKind::NoWay, false},
-        Refusal{"CostNotCovered", 4, 2, ActionPanelsManager::PanelKind::NotEnoughResources, true}),
+    ::testing::Values(Refusal{"NoPathFromAnyHouse", 2, 2, ActionPanelsManager::PanelKind::NoWay,
+                              false, "NoWayPanel", false},
+                      Refusal{"CostNotCovered", 4, 2,
+                              ActionPanelsManager::PanelKind::NotEnoughResources, true,
+                              "NoResourcesPanel1", false},
+                      Refusal{"TooFewHealthyUnits", 3, 2,
+                              ActionPanelsManager::PanelKind::NeededUnits, false,
+                              "NoResourcesPanel1", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoadOfATapTest, TooFewHealthyUnitsRefuseWithTheNeededUnits) {

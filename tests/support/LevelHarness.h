@@ -37,6 +37,9 @@ public:
         return dynamic_cast<game::BaseMapObject*>(Object(id));
     }
 
+    static engine::Vector2 ScreenOf(const game::BaseObject& obj) {
+        return engine::Camera::main()->WorldToScreenPoint(obj.transform()->position()).xy();
+    }
     game::ResourcesAmount& Stock() const { return game::Player::I().resourcesHave; }
     game::ActionsQueueManager& Queue() const { return *game::ActionsQueueManager::I(); }
     game::TaskManager& Tasks() const { return *game::TaskManager::I(); }
@@ -54,6 +57,22 @@ public:
             }
         }
         return units;
+    }
+    // Touch 0 held on the object for that many seconds, then lifted: a long press shows its
+    // information popup while held. False when there is no such object.
+    bool Press(int id) {
+        game::BaseObject* obj = Object(id);
+        if (!obj) return false;
+        Engine().backend.TouchDown(ScreenOf(*obj));
+        Step();
+        return true;
+    }
+    bool Lift(int id) {
+        game::BaseObject* obj = Object(id);
+        if (!obj) return false;
+        Engine().backend.TouchUp(ScreenOf(*obj));
+        Step();
+        return true;
     }
     bool Idle() const { return Queue().actionsQueue.empty() && Queue().actionsInProgress.empty(); }
 };

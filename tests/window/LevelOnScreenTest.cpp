@@ -1,6 +1,8 @@
-// A first level played in a window with the mouse, as a person plays it: the level scene with
-// the game executable's overlay, clicks at the map objects' places on screen, and screenshots at
-// the start, in the middle and at the end, checked for what they must show.
+// A first level played in a window with the mouse, as a person plays it: the level scene as the
+// game executable runs it, its start through the goal window and the start message, clicks at the
+// map objects' places on screen, a refusal popup and a long press's information popup, and
+// screenshots at the start, of the popups, in the middle and at the end, checked for what they
+// must show: every map object drawn between the bars, every text inside its frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,12 +13,18 @@
 #include "WindowTestSupport.h"
 #include "app/LevelOnScreen.h"
 #include "engine/Log.h"
+#include "game/core/AppTimer.h"
 #include "game/data/Player.h"
+#include "game/gui/ActionPanelsManager.h"
+#include "game/gui/GameGUIManager.h"
+#include "game/gui/TasksPanel.h"
 #include "game/objects/BaseObject.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/scenes/LevelHud.h"
 #include "game/units/Unit.h"
+#include "support/FrameChecks.h"
 
 namespace {
 
@@ -38,7 +46,7 @@ protected:
     }
 
     // The game as its executable starts it, on level 1 of the data folder.
-    bool StartGame(const std::filesystem::path& data, bool audio = false) {
+    bool StartGame(const std::filesystem::path& data, int level = 1, bool audio = false) {
         root = std::filesystem::temp_directory_path() /
                ("level_on_screen_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
@@ -51,7 +59,7 @@ protected:
         player.Load();
         player.AddPlayer("Tester");
         player.SelectPlayer("Tester");
-        app::StartLevel(1);
+        app::StartLevel(level);
         Frames(3);
         return game::ObjectsManager::Inited() && !game::ObjectsManager::I()->objectsList.empty();
     }
@@ -66,6 +74,15 @@ protected:
             engine->Frame();
         }
         return done();
+    }
+    // Frames until done holds or 3 s passed on the clock on the wall, which times a long press
+    // and the information popup's going.
+    void UntilOnTheWall(const std::function<bool()>& done) {
+        const Uint32 end = SDL_GetTicks() + 3000;
+        while (!done() && SDL_GetTicks() < end) {
+            SDL_Delay(10);
+            Frames(1);
+        }
     }
     // Where a world point shows, in window pixels from the top left.
     static SDL_Point WindowPoint(engine::Vector3 world) {
@@ -98,7 +115,52 @@ protected:
         backend->LastCapture().SavePng(windowtest::ScreenshotFolder() / (name + ".png"));
         return backend->LastCapture();
     }
-    app::LevelOverlay& Overlay() const { return *engine::FindObjectOfType<app::LevelOverlay>(); }
+    // The resource bar's counters as they read now.
+    static std::string Counters() {
+        const auto* panel = engine::FindObjectOfType<game::ResourcesHavePanel>();
+        if (!panel) return "";
+        return panel->valueFood->text() + " " + panel->valueWood->text() + " " +
+               panel->valueStone->text() + " " + panel->valueGem->text();
+    }
+    static bool Shown(const char* window) {
+        if (!game::GameGUIManager::Inited()) return false;
+        const game::vhWindowManager* windows = game::GameGUIManager::I()->windowManager.Get();
+        const game::vhWindow* w = windows ? windows->FindWindow(window) : nullptr;
+        for (const auto& shown : windows->showedWndList) {
+            if (w && shown == w) return true;
+        }
+        return false;
+    }
+    // Where an interface object shows, in window pixels from the top left.
+    static SDL_Point InterfacePoint(const std::string& path) {
+        engine::GameObject* go = engine::Find("GUI/" + path);
+        engine::GameObject* eye = engine::Find("GUI Camera");
+        if (!go || !eye) return {-1, -1};
+        const engine::Vector3 s =
+            eye->GetComponent<engine::Camera>()->WorldToScreenPoint(go->transform()->position());
+        return {static_cast<int>(std::lround(s.x)), kHeight - static_cast<int>(std::lround(s.y))};
+    }
+    // The level's start as a player makes it: the goal window's OK, then the start message's.
+    bool StartThroughTheWindows(const std::string& shot = "level1_goal_window") {
+        if (!Until([] { return Shown("StartPanel"); }, 10.0)) return false;
+        // A click beside the window starts nothing.
+        Click({kWidth / 2, kHeight - 40});
+        Frames(5);
+        EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);
+        Shot(shot);
+        EXPECT_EQ(TextsOutside("StartPanel"), "");
+        Click(InterfacePoint("StartPanel/ButtonOk"));
+        if (!Until([] { return Shown("StartMessage"); }, 10.0)) return false;
+        EXPECT_EQ(TextsOutside("StartMessage"), "");
+        Click(InterfacePoint("StartMessage/Content/ButtonOk"));
+        return Until([] { return game::AppTimer::I()->gameTimeScale() > 0.0f; }, 5.0);
+    }
+    // The texts of a window (or popup) shown now that reach past its background.
+    static std::string TextsOutside(const std::string& path) {
+        engine::GameObject* go = engine::Find(path);
+        if (!go) go = engine::Find("GUI/" + path);
+        return go ? testsupport::TextsOutside(*go) : "no " + path;
+    }
 
     // The places of the objects now: id to window point.
     std::map<int, SDL_Point> Places() const {
@@ -150,34 +212,71 @@ int GrassShare(const engine::SdlImage& image) {
     return grass * 100 / ((image.height / 8) * (image.width / 8));
 }
 
-// Where the overlay's stock line stands: the top left of the 1366 x 768 layout.
-constexpr SDL_Rect kStockLine{8, 8, 660, 36};
+// The room the map objects show in: below the top bars, above the bottom bar.
+constexpr int kTopBarBottom = static_cast<int>(game::kTopBarOffset + game::kTopBarHeight / 2.0f);
+constexpr int kBottomBarTop = kHeight - static_cast<int>(game::kBottomBarHeight);
+// The resource bar's counters, at the top left.
+constexpr SDL_Rect kCounters{20, 10, 360, 60};
 
 TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     ASSERT_TRUE(StartGame(std::filesystem::path(GAME_FIXTURES_DIR) / "levels"));
-    const std::string stockAtStart = Overlay().StockText();
-    EXPECT_EQ(Overlay().StatusText(), "Click anywhere to start the level");
-    // The level opens dark behind its fade and then its goal window; the click starts it
-    // without them, and the window shadow is gone a few frames later.
-    Click({kWidth / 2, kHeight - 40});  // the start
-    Frames(10);
+    const std::string countersAtStart = Counters();
+    ASSERT_TRUE(StartThroughTheWindows());
+    Frames(30);  // the bars slide in and the window shadow goes
     const engine::SdlImage start = Shot("level1_start");
     EXPECT_LT(GrassShare(start), 95) << "the start frame is (nearly) blank";
     EXPECT_GT(GrassShare(start), 20) << "the map does not show";
+    for (const char* bar : {"BottomPanelAnchor/BottomPanel", "ResourcesPanelAnchor/ResourcesPanel",
+                            "TimerPanelAnchor/TimerPanel"}) {
+        EXPECT_EQ(TextsOutside(bar), "") << bar;
+    }
     const std::map<int, SDL_Point> places = Places();
     ASSERT_EQ(places.size(), 6u);
     for (const auto& [id, at] : places) {
         EXPECT_TRUE(DrawnNear(start, at))
             << "object " << id << " is not drawn at " << at.x << ", " << at.y;
+        EXPECT_GT(at.y - 40, kTopBarBottom) << "object " << id << " is under the top bars";
+        EXPECT_LT(at.y + 40, kBottomBarTop) << "object " << id << " is under the bottom bar";
     }
-    EXPECT_EQ(Overlay().StatusText(), "Click a house, a pile or a building site");
+
+    // The stone pile lies behind the stone: no way, and the popup says so over it.
+    const game::ResourcesAmount stock = game::Player::I().resourcesHave;
+    Click(places.at(5));
+    Frames(2);
+    const engine::GameObject* popup = game::ActionPanelsManager::I()->ShownPanelObject();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->name(), "NoWayPanel");
+    const engine::SdlImage refused = Shot("level1_refusal_popup");
+    const SDL_Point over = WindowPoint(popup->transform()->position());
+    EXPECT_GT(Changed(start, refused, {over.x - 60, over.y - 20, 120, 40}), 500)
+        << "the popup does not show";
+    EXPECT_EQ(testsupport::TextsOutside(*game::ActionPanelsManager::I()->ShownPanelObject()), "");
+    EXPECT_EQ(game::Player::I().resourcesHave, stock);
+    Until([] { return game::ActionPanelsManager::I()->ShownPanelObject() == nullptr; }, 3.0);
+
+    // A long press on the building site: what it costs and what it gives.
+    windowtest::PushMouseButton(true, places.at(4).x, places.at(4).y);
+    UntilOnTheWall([] { return game::InfoPanelManager::I()->currShowedPanel.Get() != nullptr; });
+    Frames(2);
+    const game::InfoPanel* info = game::InfoPanelManager::I()->currShowedPanel.Get();
+    ASSERT_NE(info, nullptr) << "no information popup";
+    const engine::SdlImage informed = Shot("level1_info_panel");
+    const SDL_Point infoAt = WindowPoint(info->transform()->position());
+    EXPECT_GT(Changed(start, informed, {infoAt.x - 100, infoAt.y - 40, 200, 80}), 1000)
+        << "the information popup does not show";
+    EXPECT_EQ(testsupport::TextsOutside(*info->gameObject()), "");
+    windowtest::PushMouseButton(false, places.at(4).x, places.at(4).y);
+    UntilOnTheWall([] { return game::InfoPanelManager::I()->currShowedPanel.Get() == nullptr; });
+    EXPECT_EQ(game::InfoPanelManager::I()->currShowedPanel.Get(), nullptr);
+
     using R = game::ResourceType;
     EXPECT_TRUE(Play(2, [] { return Stock(R::Res_Wood) == 5; }));  // the wood pile
+    EXPECT_NE(Counters(), countersAtStart);
+    EXPECT_GT(Changed(start, Shot("level1_wood"), kCounters), 30)
+        << "the counters on screen did not change";
     // The building site takes the wood and becomes a house with one more worker.
     EXPECT_TRUE(Play(4, [] { return Stock(R::Res_Worker) == 2; }));
     const engine::SdlImage middle = Shot("level1_middle");
-    EXPECT_NE(Overlay().StockText(), stockAtStart);
-    EXPECT_GT(Changed(start, middle, kStockLine), 50) << "the counters on screen did not change";
     const SDL_Point site = places.at(4);
     EXPECT_GT(Changed(start, middle, {site.x - 40, site.y - 40, 80, 80}), 200)
         << "the site does not show the house built on it";
@@ -202,21 +301,22 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsPlayedToItsEndWithTheMouse) {
     // met though the house took that wood.
     EXPECT_TRUE(Play(5, [] { return Stock(R::Res_Stone) == 7; }));
     EXPECT_TRUE(Until([] { return game::TaskManager::I()->IsCompleted(); }, 5.0));
-    Frames(5);
     const engine::SdlImage end = Shot("level1_end");
-    EXPECT_EQ(Overlay().StatusText(), "Level complete: 3 stars");
-    EXPECT_GT(Changed(middle, end, kStockLine), 50);
     EXPECT_FALSE(DrawnNear(end, places.at(6))) << "the removed stone is still drawn";
+    EXPECT_TRUE(Until([] { return Shown("FinishPanel"); }, 15.0));
+    Frames(30);
+    Shot("level1_finish_window");
+    EXPECT_EQ(TextsOutside("FinishPanel"), "");
+    EXPECT_EQ(game::Player::I().currStarsAmount, 3);
     EXPECT_EQ(game::Player::I().MaxAvailableLevel(), 2);
 }
 
 // A few seconds of the first level with sound: the mixer plays the level's track, the tap's
 // sound and the work's, from the clips generated at build time.
 TEST_F(LevelOnScreenTest, TheFirstLevelIsHeard) {
-    ASSERT_TRUE(StartGame(std::filesystem::path(GAME_FIXTURES_DIR) / "levels", true));
+    ASSERT_TRUE(StartGame(std::filesystem::path(GAME_FIXTURES_DIR) / "levels", 1, true));
     if (!backend->AudioOpen()) GTEST_SKIP() << "no audio device here";
-    Click({kWidth / 2, kHeight - 40});  // the start
-    Frames(10);
+    ASSERT_TRUE(StartThroughTheWindows());
     using R = game::ResourceType;
     EXPECT_TRUE(Play(2, [] { return Stock(R::Res_Wood) == 5; }));  // the wood pile
     const std::vector<std::string>& played = backend->PlayedClips();
@@ -230,21 +330,49 @@ TEST_F(LevelOnScreenTest, TheFirstLevelIsHeard) {
 
 TEST_F(LevelOnScreenTest, TheShippedFirstLevelShowsAndTakesClicks) {
     ASSERT_TRUE(StartGame(GAME_CONTENT_DIR));
+    const std::string countersAtStart = Counters();
+    ASSERT_TRUE(StartThroughTheWindows());
+    Frames(30);
     const engine::SdlImage start = Shot("content_level1_start");
     for (const auto& [id, at] : Places()) {
         EXPECT_TRUE(DrawnNear(start, at))
             << "object " << id << " is not drawn at " << at.x << ", " << at.y;
+        EXPECT_GT(at.y, kTopBarBottom) << "object " << id << " is under the top bars";
+        EXPECT_LT(at.y, kBottomBarTop) << "object " << id << " is under the bottom bar";
     }
-    const std::string stockAtStart = Overlay().StockText();
-    Click({kWidth / 2, kHeight - 40});
     // The bridge is mended and the sawmill built, as the level's goals ask.
     using R = game::ResourceType;
     EXPECT_TRUE(Play(6, [] { return Stock(R::Res_Wood) == 20; }));
     EXPECT_TRUE(Play(7, [] { return game::TaskManager::I()->taskHaveAmount[2] == 1; }));
-    EXPECT_NE(Overlay().StockText(), stockAtStart);
+    EXPECT_NE(Counters(), countersAtStart);
     ASSERT_NE(Object(7), nullptr);
     EXPECT_EQ(Object(7)->GetObjectType(), game::ObjectType::Obj_Sawmill01);
     Shot("content_level1_built");
 }
+
+class ShippedLevelOnScreen : public LevelOnScreenTest, public ::testing::WithParamInterface<int> {};
+
+// Each first level shows every map object between the bars, and its bars keep their texts.
+TEST_P(ShippedLevelOnScreen, ShowsItsMapBetweenTheBars) {
+    const int level = GetParam();
+    const std::string name = "content_level" + std::to_string(level);
+    ASSERT_TRUE(StartGame(GAME_CONTENT_DIR, level));
+    ASSERT_TRUE(StartThroughTheWindows(name + "_goal_window"));
+    Frames(30);
+    const engine::SdlImage start = Shot(name + "_start");
+    for (const auto& [id, at] : Places()) {
+        EXPECT_TRUE(DrawnNear(start, at))
+            << "object " << id << " is not drawn at " << at.x << ", " << at.y;
+        EXPECT_GT(at.y, kTopBarBottom) << "object " << id << " is under the top bars";
+        EXPECT_LT(at.y, kBottomBarTop) << "object " << id << " is under the bottom bar";
+    }
+    for (const char* bar : {"BottomPanelAnchor/BottomPanel", "ResourcesPanelAnchor/ResourcesPanel",
+                            "TimerPanelAnchor/TimerPanel"}) {
+        EXPECT_EQ(TextsOutside(bar), "") << bar;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelOnScreen, ::testing::Range(2, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

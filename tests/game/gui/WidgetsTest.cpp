@@ -9,6 +9,7 @@
 #include "game/gui/FilledSprite.h"
 #include "game/gui/OpacityAdapter.h"
 #include "game/gui/SpriteButton.h"
+#include "game/gui/TextFit.h"
 #include "game/gui/TrancateLabel.h"
 #include "game/gui/WindowsSetTitle.h"
 #include "toolkit/TextMesh.h"
@@ -305,6 +306,50 @@ TEST(WindowsSetTitle, CarriesTheTitleKey) {
     engine::HeadlessEngine app;
     auto* title = GameObject::Create("Title")->AddComponent<game::WindowsSetTitle>();
     EXPECT_EQ(title->m_LocalizationKey, "windowname_txt_se");
+}
+
+// ---- FitText ----
+
+TEST_F(WidgetTest, AFittedTextBreaksIntoLinesThenShrinksThenIsCutToItsRoom) {
+    struct Case {
+        const char* name;
+        std::string text;
+        float width, height;
+        bool whole;  // the text is shown in full
+    };
+    const std::string words = "one two three four five six seven eight nine ten";
+    const Case cases[] = {
+        {"fits as it is", "short", 400, 40, true},
+        {"breaks into lines", words, 300, 200, true},
+        {"breaks and shrinks", words, 200, 40, true},
+        {"shrunk to its least and cut", words + " " + words + " " + words, 100, 20, false},
+    };
+    for (const Case& c : cases) {
+        auto* text = GameObject::Create(c.name)->AddComponent<toolkit::TextMesh>();
+        text->SetFontSize(20);
+        text->SetText(c.text);
+        game::FitText(*text, c.width, c.height);
+        const engine::Vector3 size = text->GetBounds().size();
+        EXPECT_LE(size.x, c.width + 0.01f) << c.name;
+        EXPECT_LE(size.y, c.height + 0.01f) << c.name;
+        EXPECT_EQ(text->text() == c.text, c.whole) << c.name;
+        if (!c.whole) EXPECT_EQ(text->text().substr(text->text().size() - 3), "...") << c.name;
+    }
+}
+
+// A fitter refits its label whenever some code gives it another text.
+TEST_F(WidgetTest, AFitterKeepsANewTextInsideItsRoom) {
+    GameObject* go = GameObject::Create("Label");
+    auto* text = go->AddComponent<toolkit::TextMesh>();
+    text->SetFontSize(20);
+    auto* fit = go->AddComponent<game::TextFitter>();
+    fit->label = text;
+    fit->maxWidth = 120;
+    fit->maxHeight = 24;
+    text->SetText("a rather long label for a small button");
+    app.Step();
+    EXPECT_LE(text->GetBounds().size().x, 120.01f);
+    EXPECT_LE(text->GetBounds().size().y, 24.01f);
 }
 
 }  // namespace

@@ -240,6 +240,8 @@ TEST_F(ProductionPlayTest, TheTradePanelKeepsBelowTheScreensTopBarsWhereverTheMa
     engine::Transform* panel = market->tradePanel->transform();
     const engine::Vector3 rest = panel->localPosition();  // 160 above the market, at y 0
     engine::Camera* map = engine::Camera::main();
+    // The level's view fits the map between the bars; here it stands at the screen's own scale.
+    map->SetOrthographicSize(384.0f);
     // The bars' lower edge is 72 below the top of the screen, which is 384 above the map
     // camera's centre.
     struct Case {

@@ -97,7 +97,8 @@ TEST_F(TapRoadTest, ABackgroundTapClearsTheSelectionAndTheRoute) {
     ASSERT_TRUE(level.LoadAndStart(6));
     ASSERT_TRUE(level.Tap(2));
     ASSERT_NE(Logic().SelectedObject(), nullptr);
-    level.Engine().Tap({5.0f, 5.0f});
+    // The left edge, half way up: clear of the map objects and of the interface's bars.
+    level.Engine().Tap({5.0f, 384.0f});
     EXPECT_EQ(Logic().SelectedObject(), nullptr);
     EXPECT_EQ(game::PathesUtility::Highlighted(), nullptr);
 }
