@@ -10,6 +10,7 @@
 #include "game/data/LocalizationManager.h"
 #include "game/gui/SpriteButton.h"
 #include "game/gui/TextFit.h"
+#include "game/presentation/AudioManager.h"
 
 namespace game::frame {
 
@@ -103,6 +104,7 @@ toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std
     GameObject* go = Child(parent, name, local);
     go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     auto* item = go->AddComponent<toolkit::TouchItem>();
+    go->AddComponent<ButtonSound>();
     auto* faces = go->AddComponent<SpriteButton>();
     const auto face = [&](const char* sprite) {
         return Panel(Child(go->transform(), sprite, {}), sprite, size);

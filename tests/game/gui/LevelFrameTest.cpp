@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/Inventory.h"
+#include "game/presentation/AudioManager.h"
 
 namespace {
 
@@ -74,8 +75,12 @@ TEST(StartPanelPicture, ThePictureFollowsThePartOfTheWorld) {
 
 TEST_F(LevelFrameTest, PauseStopsTheClockAndItsConfirmationsLeadWhereTheySay) {
     Open();
+    std::vector<game::AudioClipId>& sounds = game::AudioManager::I()->playedSounds;
+    sounds.clear();
     ASSERT_TRUE(TapButton("BottomPanelAnchor/BottomPanel/ButtonPause"));
     ASSERT_TRUE(WaitShown("PausePanel"));
+    EXPECT_EQ(sounds, std::vector<game::AudioClipId>{game::AudioClipId::sound_btn_click})
+        << "a button clicks";
     EXPECT_EQ(Scale(), 0.0f);
     const float frozen = Timer().levelTime;
 
