@@ -107,7 +107,8 @@ void Fireman::LeaveWell() {
 
 void Fireman::GiveUpWithoutWell() {
     LeaveWell();
-    if (ActionPanelsManager::Inited()) ActionPanelsManager::I()->ShowPanel_NoWell(target.Get());
+    if (ActionPanelsManager* panels = ActionPanelsManager::I())
+        panels->ShowPanel_NoWell(target.Get());
     GiveUpUnreachableJob();
 }
 
