@@ -58,18 +58,4 @@ void InfoPanelManager::ShowInfoPanel(BaseMapObject* obj) {
     ++showCount;
 }
 
-void PathesUtility::HighlightPathesForObject(BaseObject* obj) {
-    highlighted_ = obj;
-    ++requests_;
-}
-
-BaseObject* PathesUtility::Highlighted() {
-    return highlighted_.Get();
-}
-
-void PathesUtility::ResetRecord() {
-    highlighted_ = nullptr;
-    requests_ = 0;
-}
-
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/units/Fireman.h"
 #include "game/units/Healer.h"
 #include "game/units/Humorist.h"
+#include "game/units/PathesHighlighter.h"
 #include "game/units/Wizard.h"
 #include "game/units/Worker.h"
 #include "toolkit/Sprite.h"
@@ -252,6 +253,9 @@ void RegisterTemplates() {
     Register("prefab_healer", BuildHealer);
     Register("wizard_castEffect", [](engine::GameObject& root) {
         root.AddComponent<toolkit::Sprite>()->SetSprite("wizard_cast");
+    });
+    Register(PathesHighlighter::kDotTemplate, [](engine::GameObject& root) {
+        root.AddComponent<toolkit::Sprite>()->SetSprite("path_dot_green");
     });
     Register("prefab_waterColumn", BuildWaterColumn);
     Register("prefab_portal", BuildPortal);
