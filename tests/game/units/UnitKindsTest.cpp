@@ -17,6 +17,8 @@
 #include "game/objects/WaterColumn.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
+#include "game/rules/BoostsManager.h"
+#include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/units/EnemyStandIns.h"
 #include "game/units/Fireman.h"
@@ -139,6 +141,9 @@ TEST_F(WizardTest, APauseAfterTheBurstHoldsTheTrollsFall) {
     auto* collider = troll->GetComponent<engine::Collider2D>();
     level.Send(house, troll, A::Act_Obst_Remove);
     ASSERT_GE(level.StepUntil([&] { return Played(AudioClipId::sound_druid_cast); }), 0.0);
+    engine::GameObject* burst = engine::Find("wizard_castEffect");
+    ASSERT_NE(burst, nullptr) << "the cast's particles stand on the target";
+    EXPECT_NEAR(burst->transform()->position().x, troll->transform()->position().x, 1e-3);
     AppTimer::I()->SetGameTimeScale(0.0f);
     level.StepSeconds(3.0);
     EXPECT_TRUE(collider->enabled());
@@ -351,6 +356,55 @@ TEST_F(FiremanTest, FiremenQueueAtTheWellAndFillOneAtATime) {
     EXPECT_TRUE(well->queue.empty());
     ASSERT_GE(level.StepUntil([&] { return finished == std::vector<int>{1, 1, 1}; }, 30.0), 0.0);
     for (Fireman* f : men) EXPECT_FALSE(f->haveWater);
+}
+
+TEST_F(FiremanTest, AWorkBoostShortensTheFillAndAPauseHoldsIt) {
+    BoostsManager* boosts = BoostsManager::I();
+    boosts->LoadData({3});
+    level.StepSeconds(41.0);  // the boost's first cooldown
+    ASSERT_TRUE(boosts->UseBoost(BoostsManager::BoostType::WorkSpeed));
+    const float c = boosts->WorkSpeedCoeff();
+    ASSERT_GT(c, 1.0f);
+    auto* house = level.Add<House>(O::Obj_FiremanHouse02, 1);
+    auto* well = level.Add<WaterColumn>(O::Obj_WaterColumn, 3);
+    auto* barn = level.Add(O::Obj_Barn, 5);
+    const auto men = Firemen(house);
+    level.Send(house, barn, A::Act_Obj_Build);
+    ASSERT_GE(level.StepUntil([&] { return well->bucket->activeSelf(); }), 0.0);
+    const double fill = level.StepUntil([&] { return men[0]->haveWater; }, 5.0);
+    EXPECT_NEAR(fill, 2.0 / c, 0.05);
+
+    // The second fill, without the boost's hurry to matter: a pause holds the fireman at the
+    // well until the game runs again.
+    auto* other = level.Add(O::Obj_Barn, 6);
+    level.Send(house, other, A::Act_Obj_Build);
+    ASSERT_GE(level.StepUntil([&] { return well->bucket->activeSelf(); }), 0.0);
+    AppTimer::I()->SetGameTimeScale(0.0f);
+    level.StepSeconds(5.0);
+    EXPECT_FALSE(men[1]->haveWater);
+    AppTimer::I()->SetGameTimeScale(1.0f);
+    level.Step(2);
+    EXPECT_TRUE(men[1]->haveWater);
+}
+
+TEST_F(FiremanTest, OnlyAWholeFilledWellAFiremanReachesLetsAWaterJobBeOrdered) {
+    level.Add<House>(O::Obj_FiremanHouse01, 1);
+    auto* barn = level.Add(O::Obj_Barn, 3);
+    auto* well = level.Add<WaterColumn>(O::Obj_WaterColumn, 5, 1);
+    level.Stock().Setwood(100);
+    GameLogicManager* logic = GameLogicManager::I();
+    EXPECT_FALSE(logic->CheckIfActionCanBeDone(A::Act_Obj_Build, barn)) << "destroyed";
+    const auto& panels = ActionPanelsManager::I()->shownPanels;
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.back().kind, ActionPanelsManager::PanelKind::NoWell);
+    well->Restore();
+    EXPECT_EQ(well->spriteName, "water_column_0");
+    EXPECT_TRUE(logic->CheckIfActionCanBeDone(A::Act_Obj_Build, barn));
+    well->isMechanismEmpty = true;
+    EXPECT_FALSE(logic->CheckIfActionCanBeDone(A::Act_Obj_Build, barn)) << "empty";
+    well->RestoreMechanism();
+    EXPECT_TRUE(logic->CheckIfActionCanBeDone(A::Act_Obj_Build, barn));
+    EXPECT_EQ(logic->GetAvailableAction(well, false), A::Act_None) << "a whole well offers nothing";
 }
 
 TEST_F(FiremanTest, WithWaterItGoesStraightToItsJobAndThrowsIt) {
