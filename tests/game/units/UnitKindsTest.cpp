@@ -284,6 +284,47 @@ protected:
     }
 };
 
+TEST_F(FiremanTest, ItThrowsWaterOrBlowsItsHornByTheJobAndShowsTheProps) {
+    auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
+    Fireman* fireman = Firemen(house)[0];
+    Out(fireman);
+    const struct {
+        O goal;
+        A action;
+        bool water;
+        const char* given;  // the animation asked for
+        const char* anim;
+        bool bucket, bucketIdle, pipe;  // shown after the choice
+    } cases[] = {
+        {O::Obj_Barn, A::Act_Obj_Build, true, "", "hit", true, false, false},
+        {O::Obst_Fern01, A::Act_Obst_Remove, false, "", "honk", false, false, true},
+        {O::Obst_Fern01, A::Act_Obst_Remove, true, "", "honk", false, true, true},
+        {O::Obj_Obelisk, A::Act_Obj_Upgrade, false, "", "honk", false, false, true},
+        {O::Obj_BridgeBurning01, A::Act_Obj_Upgrade, true, "", "hit", true, false, false},
+        {O::Obj_MagicTree, A::Acr_Obj_Enable, true, "", "hit", true, false, false},
+        {O::Obj_MagicTree, A::Acr_Obj_Enable, false, "", "honk", false, false, true},
+        {O::Obj_Mill01, A::Act_Obj_RepairBuilding, false, "", "honk", false, false, true},
+        {O::Obj_Barn, A::Act_None, true, "", "runVedro", true, false, false},
+        {O::Obj_Barn, A::Act_None, true, "idle", "idle", false, true, false},
+        {O::Obj_Barn, A::Act_None, false, "", "Run", false, false, false},
+    };
+    int point = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.goal)) + " " + c.anim);
+        fireman->target = level.Add(c.goal, point);
+        point = point == 6 ? 2 : point + 1;
+        fireman->haveWater = c.water;
+        AudioManager::I()->playedSounds.clear();
+        fireman->PlayAnimation(c.action, c.given);
+        EXPECT_EQ(fireman->animator->CurrentState(), c.anim);
+        EXPECT_EQ(fireman->bucket->activeSelf(), c.bucket);
+        EXPECT_EQ(fireman->bucket_idle->activeSelf(), c.bucketIdle);
+        EXPECT_EQ(fireman->pipe->activeSelf(), c.pipe);
+        EXPECT_EQ(Played(AudioClipId::sound_fireman_water), std::string(c.anim) == "hit");
+        EXPECT_EQ(Played(AudioClipId::sound_fireman_horn), std::string(c.anim) == "honk");
+    }
+}
+
 TEST_F(FiremanTest, ItChoosesTheShortestQueueThenTheNearestWellThenTheFirstRegistered) {
     auto* house = level.Add<House>(O::Obj_FiremanHouse03, 5);
     auto* nearWell = level.Add<WaterColumn>(O::Obj_WaterColumn, 4);
