@@ -156,18 +156,4 @@ void ActionPanelsManager::Update() {
     if (currTimeToHide <= 0.0f) HideAll();
 }
 
-void PathesUtility::HighlightPathesForObject(BaseObject* obj) {
-    highlighted_ = obj;
-    ++requests_;
-}
-
-BaseObject* PathesUtility::Highlighted() {
-    return highlighted_.Get();
-}
-
-void PathesUtility::ResetRecord() {
-    highlighted_ = nullptr;
-    requests_ = 0;
-}
-
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
+#include "game/objects/WaterColumn.h"
 #include "game/presentation/AudioManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/LevelStandIns.h"
@@ -167,6 +168,10 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
         auto* cableway = dynamic_cast<Cableway*>(obj);
         return cableway && !cableway->isRestore ? A::Act_Obj_Build : A::Act_None;
     }
+    if (obj->IsWaterColumn()) {
+        auto* well = dynamic_cast<WaterColumn*>(obj);
+        return well && well->isDestroyed ? A::Act_Obj_Build : A::Act_None;
+    }
     if (obj->IsGremlin()) return A::Act_Obj_Demolish;
     if (auto special = SpecialQuestAction(*obj)) return *special;
     return A::Act_None;
@@ -248,10 +253,11 @@ BaseMapObject* GameLogicManager::UsableWell() {
     ObjectsManager* registry = ObjectsManager::I();
     ResourcesAmount oneFireman;
     oneFireman[ResourceType::Res_Fireman] = 1;
-    // Broken and empty columns are skipped once the water column knows those states.
     for (const auto& ref : registry->waterColumnsList) {
-        BaseMapObject* column = ref.Get();
-        if (column && registry->PathExists(column, oneFireman)) return column;
+        auto* column = dynamic_cast<WaterColumn*>(ref.Get());
+        if (column && column->IsUsable() && registry->PathExists(column, oneFireman)) {
+            return column;
+        }
     }
     return nullptr;
 }

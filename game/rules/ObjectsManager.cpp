@@ -12,8 +12,10 @@
 #include "engine/Transform.h"
 #include "game/data/GameConsts.h"
 #include "game/objects/BaseMapObject.h"
+#include "game/objects/Cableway.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
@@ -248,6 +250,9 @@ void ObjectsManager::ClearAll() {
     barnList.clear();
     geeseList.clear();
     firemans.clear();
+    // Stations and gates left unpaired must not pair with an object of the next level.
+    Cableway::ClearUnpaired();
+    Portal::ClearUnpaired();
     // The halls of the last level go too, so nothing finds a destroyed hall through this list.
     hallsList.clear();
 }

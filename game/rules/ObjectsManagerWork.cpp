@@ -8,9 +8,12 @@
 #include "game/data/Player.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Cableway.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/objects/WaterColumn.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/RuleFamilies.h"
@@ -116,6 +119,12 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
             auto* hall = dynamic_cast<Hall*>(obj);
             if (auto* altar = dynamic_cast<Altar*>(obj); altar && obj->IsAltar()) {
                 altar->Restore();
+            } else if (auto* well = dynamic_cast<WaterColumn*>(obj)) {
+                well->Restore();
+            } else if (auto* station = dynamic_cast<Cableway*>(obj)) {
+                station->Restore();
+            } else if (auto* portal = dynamic_cast<Portal*>(obj)) {
+                portal->Activate();
             } else if (obj->IsAlchemylab() && hall && !hall->isRestored) {
                 hall->Restore();
             } else if (obj->IsBuildingPlace()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -11,11 +12,19 @@
 #include "game/gui/ObjectsHighlighter.h"
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Cableway.h"
 #include "game/objects/House.h"
 #include "game/objects/Obstacle.h"
+#include "game/objects/Portal.h"
+#include "game/objects/WaterColumn.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/templates/ProducerTemplates.h"
 #include "game/units/FigureAnimator.h"
+#include "game/units/Fireman.h"
+#include "game/units/Healer.h"
+#include "game/units/Humorist.h"
+#include "game/units/PathesHighlighter.h"
+#include "game/units/Wizard.h"
 #include "game/units/Worker.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
@@ -123,6 +132,89 @@ void BuildWorker(engine::GameObject& root) {
     model.AddComponent<WorkerAnimationEvents>()->target = worker;
 }
 
+FigureAnimator::Clip MakeClip(float length, bool loop,
+                              std::vector<FigureAnimator::ClipEvent> events) {
+    FigureAnimator::Clip clip;
+    clip.length = length;
+    clip.loop = loop;
+    clip.events = std::move(events);
+    return clip;
+}
+
+// The horn loops: each round may end a horn job; the chase-off falls halfway through.
+void BuildFireman(engine::GameObject& root) {
+    auto* fireman = root.AddComponent<Fireman>();
+    BuildUnit(root, fireman);
+    engine::GameObject& model = *fireman->modelTransfrom->gameObject();
+    fireman->bucket =
+        SpriteChild(model, "bucket", "fireman_bucket", {15.0f, 0.0f, -1.0f}, false)->gameObject();
+    fireman->bucket_idle =
+        SpriteChild(model, "bucket_idle", "fireman_bucket", {20.0f, -20.0f, -1.0f}, false)
+            ->gameObject();
+    fireman->pipe =
+        SpriteChild(model, "pipe", "fireman_horn", {10.0f, 20.0f, -1.0f}, false)->gameObject();
+    FigureAnimator* animator = fireman->animator.Get();
+    animator->SetClip("hit", MakeClip(1.5f, false, {{1.4f, "WaterHitFinished"}}));
+    animator->SetClip("honk",
+                      MakeClip(1.2f, true, {{0.6f, "HonkOnEnemyDone"}, {1.2f, "HonkFinished"}}));
+    model.AddComponent<FiremanAnimationEvents>()->target = fireman;
+}
+
+// One cast: the burst halfway, the end at the clip's end.
+void BuildWizard(engine::GameObject& root) {
+    auto* wizard = root.AddComponent<Wizard>();
+    BuildUnit(root, wizard);
+    wizard->castClip =
+        MakeClip(2.0f, false, {{1.0f, "SpawnCastEffect"}, {2.0f, "CastEffectEnded"}});
+    wizard->modelTransfrom->gameObject()->AddComponent<WizardAnimationEvents>()->target = wizard;
+}
+
+void BuildHumorist(engine::GameObject& root) {
+    auto* humorist = root.AddComponent<Humorist>();
+    BuildUnit(root, humorist);
+    root.AddComponent<HumoristCollider>()->m_UnitReference = humorist;
+    humorist->modelTransfrom->gameObject()->AddComponent<HumoristAnimationEvents>()->target =
+        humorist;
+}
+
+void BuildHealer(engine::GameObject& root) {
+    auto* healer = root.AddComponent<Healer>();
+    BuildUnit(root, healer);
+    root.AddComponent<HealerCollider>()->m_UnitReference = healer;
+    healer->modelTransfrom->gameObject()->AddComponent<HealerAnimationEvents>()->target = healer;
+}
+
+// Work point 0 is where the drawing fireman stands, 1 no queue place, 2 and 3 the queue.
+void BuildWaterColumn(engine::GameObject& root) {
+    WaterColumn* well = MapObject<WaterColumn>(root);
+    well->bucket = SpriteChild(root, "bucket", "water_column_bucket", {0.0f, -40.0f, -1.0f}, false)
+                       ->gameObject();
+    engine::GameObject* panel = Child(root, "tradePanel", {0.0f, 160.0f, -50.0f}, false);
+    SpriteChild(*panel, "background", "trade_panel_bg");
+    well->tradePanel = panel;
+    well->lbl_title =
+        Child(*panel, "title", {0.0f, 40.0f, -1.0f})->AddComponent<toolkit::TextMesh>();
+    well->lbl_textNeeded =
+        Child(*panel, "needed", {0.0f, 0.0f, -1.0f})->AddComponent<toolkit::TextMesh>();
+}
+
+void BuildPortal(engine::GameObject& root) {
+    MapObject<Portal>(root);
+}
+
+// The near station's cabin starts at its left spot and shuttles to the far station's right one.
+void BuildCableway(engine::GameObject& root) {
+    Cableway* station = MapObject<Cableway>(root);
+    station->Cabin =
+        SpriteChild(root, "cabin", "cable_railway_destroyed", {0.0f, 60.0f, -2.0f})->gameObject();
+    station->Rope = Child(root, "rope", {}, false);
+    station->sparkleParticles = Child(root, "sparkles", {0.0f, 0.0f, -3.0f}, false);
+    station->LeftStationRopeStart = Child(root, "ropeStart", {20.0f, 60.0f, 0.0f})->transform();
+    station->RightStationRopeFinish = Child(root, "ropeFinish", {-20.0f, 60.0f, 0.0f})->transform();
+    station->CabinLeftStation = Child(root, "cabinLeft", {20.0f, 50.0f, -2.0f})->transform();
+    station->CabinRightStation = Child(root, "cabinRight", {-20.0f, 50.0f, -2.0f})->transform();
+}
+
 void BuildWorkPanel(engine::GameObject& root) {
     auto* panel = root.AddComponent<WorkPanel>();
     SpriteChild(root, "background", "work_panel_bg");
@@ -156,12 +248,19 @@ void RegisterTemplates() {
     Register("prefab_baseObject", [](engine::GameObject& root) { MapObject<BaseMapObject>(root); });
 
     Register("prefab_worker", BuildWorker);
-    // The other kinds walk and work as plain units until their own behaviour comes.
-    for (const char* kind :
-         {"prefab_fireman", "prefab_wizard", "prefab_humorist", "prefab_healer"}) {
-        Register(kind,
-                 [](engine::GameObject& root) { BuildUnit(root, root.AddComponent<Unit>()); });
-    }
+    Register("prefab_fireman", BuildFireman);
+    Register("prefab_wizard", BuildWizard);
+    Register("prefab_humorist", BuildHumorist);
+    Register("prefab_healer", BuildHealer);
+    Register("wizard_castEffect", [](engine::GameObject& root) {
+        root.AddComponent<toolkit::Sprite>()->SetSprite("wizard_cast");
+    });
+    Register(PathesHighlighter::kDotTemplate, [](engine::GameObject& root) {
+        root.AddComponent<toolkit::Sprite>()->SetSprite("path_dot_green");
+    });
+    Register("prefab_waterColumn", BuildWaterColumn);
+    Register("prefab_portal", BuildPortal);
+    Register("prefab_cableway", BuildCableway);
     Register("prefab_workPanel", BuildWorkPanel);
     // The producing and trading buildings and the obstacles, over the placeholders above.
     RegisterProducerTemplates();

@@ -169,6 +169,11 @@ bool BaseMoveableObject::StartRunToObject(Callback callback, const PathInfo& pat
     return static_cast<bool>(walk_);
 }
 
+void BaseMoveableObject::StopRun() {
+    if (walk_) StopRoutine(walk_);
+    walk_ = {};
+}
+
 bool BaseMoveableObject::CrossesPair(const PathInfo& route,
                                      bool (PathPoint::*isPairPoint)() const) const {
     const PathPoint& next = *route.points[0];

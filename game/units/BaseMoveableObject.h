@@ -71,6 +71,8 @@ public:
     // Waits until the fern gate is open (or gone), then runs on.
     engine::Routine CheckObstacleRemoved(engine::Ref<Obstacle> targetObstacle);
     bool IsWalking() const { return IsRoutineRunning(walk_); }
+    // Stops the current walk where the figure stands; its callback is not called.
+    void StopRun();
     // Whether the last walk that ended reached its end; false for one that could not start.
     // A walk's callback reads it to tell an arrival from a refusal.
     bool IsRunArrived() const { return runArrived_; }

@@ -29,17 +29,15 @@ using O = ObjectType;
 using R = ResourceType;
 
 float MovementCoeff() {
-    const BoostsManager* boosts = BoostsManager::Inited() ? BoostsManager::I() : nullptr;
-    return boosts ? boosts->MovementSpeedCoeff() : 1.0f;
+    return Unit::MovementSpeedCoeff();
 }
 
 float WorkCoeff() {
-    const BoostsManager* boosts = BoostsManager::Inited() ? BoostsManager::I() : nullptr;
-    return boosts ? boosts->WorkSpeedCoeff() : 1.0f;
+    return Unit::WorkSpeedCoeff();
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
+    Unit::ShowObject(object, shown);
 }
 
 QuestObject::State QuestState(const BaseObject* goal) {
@@ -87,6 +85,27 @@ ResourcesAmount Unit::PileAmount(const BaseObject& pile) {
 }
 
 // ---- speeds and looks ----
+
+float Unit::WorkSpeedCoeff() {
+    const BoostsManager* boosts = BoostsManager::Inited() ? BoostsManager::I() : nullptr;
+    return boosts ? boosts->WorkSpeedCoeff() : 1.0f;
+}
+
+float Unit::MovementSpeedCoeff() {
+    const BoostsManager* boosts = BoostsManager::Inited() ? BoostsManager::I() : nullptr;
+    return boosts ? boosts->MovementSpeedCoeff() : 1.0f;
+}
+
+bool Unit::IsChestKind(const BaseObject& g) {
+    return g.IsChestProduct() || g.IsSimpleChest() || g.IsChestinChains() || g.IsChestPadlock() ||
+           g.IsBox() || g.IsPileFoliage() || g.IsHidingPlace() || g.IsNest() || g.IsMechanism() ||
+           g.IsChestPond() || g.IsChestPond13() || g.IsChestClosed() || g.IsPipe() ||
+           g.IsWoodAutomat();
+}
+
+void Unit::ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(shown);
+}
 
 float Unit::curRunSpeed() const {
     return RunSpeed * MovementCoeff();

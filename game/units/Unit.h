@@ -50,6 +50,13 @@ public:
     int animationBeforeStun = 0;
 
     bool IsFree() const { return isFree; }
+    // The boosts' factors, 1 without a boost manager.
+    static float WorkSpeedCoeff();
+    static float MovementSpeedCoeff();
+    // The fourteen chest kinds a unit empties (a worker's work, a fireman's horn).
+    static bool IsChestKind(const BaseObject& g);
+    // Shows or hides a prop or mark of the figure; a missing one is left alone.
+    static void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown);
     // A reward taken at a work place and not yet credited at home.
     bool IsCarryingReward() const { return carrying_; }
 
@@ -112,14 +119,16 @@ protected:
     // Where credited resources fly up from.
     virtual engine::Vector3 RewardEffectPosition() const;
 
+    // The walk to the goal was refused (or, for a fireman, no well gives water): no work is
+    // done from afar, the job is given up.
+    void GiveUpUnreachableJob();
+
     engine::RoutineHandle work_;
     engine::RoutineHandle wait_;
     engine::RoutineHandle giveUp_;
 
 private:
     void ScheduledRunToHouse();
-    // The walk to the goal was refused: no work is done from afar, the job is given up.
-    void GiveUpUnreachableJob();
     engine::Routine GiveUpNextFrame();
     void EndStun();
 

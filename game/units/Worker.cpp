@@ -48,10 +48,7 @@ bool IsAxeCollectionItem(const std::string& n) {
 
 // The goals a worker empties like a chest: it shows what it found but carries no bag.
 bool IsChestKind(const BaseObject& g) {
-    return g.IsChestProduct() || g.IsSimpleChest() || g.IsChestinChains() || g.IsChestPadlock() ||
-           g.IsBox() || g.IsPileFoliage() || g.IsHidingPlace() || g.IsNest() || g.IsMechanism() ||
-           g.IsChestPond() || g.IsChestPond13() || g.IsChestClosed() || g.IsPipe() ||
-           g.IsWoodAutomat();
+    return Unit::IsChestKind(g);
 }
 
 bool IsTakeQuest(const BaseObject& g) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "game/core/AppTimer.h"
@@ -73,6 +74,12 @@ public:
         Engine().backend.TouchUp(ScreenOf(*obj));
         Step();
         return true;
+    }
+    // Taps the object and plays until no job waits or runs and wanted holds; whether that came
+    // within maxSeconds (false too when there is no such object).
+    bool TapAndWait(int id, const std::function<bool()>& wanted, double maxSeconds) {
+        if (!Tap(id)) return false;
+        return StepUntil([&] { return Idle() && wanted(); }, maxSeconds);
     }
     bool Idle() const { return Queue().actionsQueue.empty() && Queue().actionsInProgress.empty(); }
 };

@@ -117,6 +117,14 @@ inline std::optional<ObjectType> BuiltByTask(game::TaskType task) {
     return std::nullopt;
 }
 
+// The kinds whose jobs a fireman does with water from a well (in some or all of their stages).
+inline bool NeedsWater(ObjectType t) {
+    return GC::IsGardenTree(t) || GC::IsMagicTree(t) || GC::IsNimbusTree(t) || GC::IsBarn(t) ||
+           GC::IsQuest_tables(t) || GC::IsObst_gapr(t) || GC::IsJackLantern(t) ||
+           GC::IsChristmasTree(t) || GC::IsChristmasBall(t) || GC::IsObj_BridgeBurning01(t) ||
+           GC::IsObj_BridgeBurning02(t) || GC::IsObj_uniqobjquest_q1(t);
+}
+
 inline bool NamesUnits(const game::ResourcesAmount& cost) {
     for (int slot = 0; slot < game::kResourceSlots; ++slot) {
         if (game::ResourcesAmount::IsWorkerSlot(slot) && cost[slot] > 0) return true;
@@ -143,6 +151,8 @@ public:
         CheckStars();
         CheckOthers();
         CheckReach();
+        CheckWells();
+        CheckPairs();
         return std::move(problems_);
     }
 
@@ -274,6 +284,13 @@ private:
             Job(o, type, AT::Act_Obst_Remove, "removing");
         } else if (GC::IsHall(type)) {
             CheckMarket(o);
+        } else if (GC::IsWaterColumn(type) && o.additionalInfo_1 == 1) {
+            Job(o, type, AT::Act_Obj_Build, "restoring");
+        } else if (GC::IsPortal(type) && o.additionalInfo_1 == 1) {
+            Job(o, type, AT::Act_Obj_Build, "activating");
+        } else if (GC::IsCableway(type) && o.additionalInfo_2 != 1) {
+            // The far station takes no taps: the near one's job restores the pair.
+            Job(o, type, AT::Act_Obj_Build, "restoring");
         }
     }
 
@@ -419,6 +436,68 @@ private:
                 Report(Obj(o) + " is not connected to any house");
             } else if (!Reachable(houses, false, o.object_pointId).contains(o.object_pointId)) {
                 Report(Obj(o) + " can only be reached past a pile or a production building");
+            }
+        }
+    }
+
+    // Where firemen live or will: their houses and the sites that build one.
+    std::set<int> FiremanPoints() const {
+        std::set<int> points;
+        for (const game::LDObject& o : level_.objects) {
+            const auto t = static_cast<ObjectType>(o.type);
+            const bool site = GC::IsBuildingPlace(t) && SiteBuilding(o.additionalInfo_1) &&
+                              GC::IsFiremanHouse(*SiteBuilding(o.additionalInfo_1));
+            if ((GC::IsFiremanHouse(t) || site) && points_.contains(o.object_pointId)) {
+                points.insert(o.object_pointId);
+            }
+        }
+        return points;
+    }
+
+    // A water job needs a well, and a fireman who can walk to it (past obstacles, which are
+    // there to be removed, but not through piles).
+    void CheckWells() {
+        std::vector<const game::LDObject*> thirsty;
+        std::vector<int> wells;
+        for (const game::LDObject& o : level_.objects) {
+            const auto t = static_cast<ObjectType>(o.type);
+            if (NeedsWater(t)) thirsty.push_back(&o);
+            if (GC::IsWaterColumn(t) && points_.contains(o.object_pointId)) {
+                wells.push_back(o.object_pointId);
+            }
+        }
+        if (thirsty.empty()) return;
+        if (wells.empty()) {
+            for (const game::LDObject* o : thirsty) {
+                Report(Obj(*o) + " needs water, but the level has no well");
+            }
+            return;
+        }
+        const std::set<int> firemen = FiremanPoints();
+        const bool reached = std::any_of(wells.begin(), wells.end(), [&](int well) {
+            return !firemen.empty() && Reachable(firemen, false, well).contains(well);
+        });
+        if (!reached) {
+            Report(Obj(*thirsty.front()) + " needs water, but no fireman house reaches a well");
+        }
+    }
+
+    // Portals pair by both parameters, cableway stations by the first; one left over never
+    // carries anyone.
+    void CheckPairs() {
+        std::map<std::pair<int, int>, std::vector<const game::LDObject*>> portals;
+        std::map<int, std::vector<const game::LDObject*>> stations;
+        for (const game::LDObject& o : level_.objects) {
+            const auto t = static_cast<ObjectType>(o.type);
+            if (GC::IsPortal(t)) portals[{o.additionalInfo_1, o.additionalInfo_2}].push_back(&o);
+            if (GC::IsCableway(t)) stations[o.additionalInfo_1].push_back(&o);
+        }
+        for (const auto& [key, list] : portals) {
+            if (list.size() % 2 == 1) Report(Obj(*list.back()) + " is a portal without a partner");
+        }
+        for (const auto& [key, list] : stations) {
+            if (list.size() % 2 == 1) {
+                Report(Obj(*list.back()) + " is a cableway station without a partner");
             }
         }
     }

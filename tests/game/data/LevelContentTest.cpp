@@ -61,6 +61,27 @@ TEST_P(ShippedLevel, PassesTheChecker) {
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+// The fixture levels of the unit kinds (wells, portals, cableways, firemen and the rest) are sound
+// levels too; their action table takes its rows from the shipped one.
+class KindsFixtureLevel : public ShippedLevel {};
+
+TEST_P(KindsFixtureLevel, PassesTheChecker) {
+    const levelcheck::Knowledge know = levelcheck::GameKnowledge();
+    const auto text = engine::Files::ReadAll((testsupport::FixtureLevels() / "kinds/Levels" /
+                                              ("level_" + std::to_string(GetParam()) + ".txt"))
+                                                 .string());
+    ASSERT_TRUE(text.has_value());
+    std::vector<std::string> problems = levelcheck::CheckLevelText(*text, *table, know);
+    // The barns that take the firemen's water stand as plain map objects until the barn's own
+    // template comes; that is all the checker may say.
+    std::erase_if(problems, [](const std::string& p) {
+        return p.ends_with("the game has no template for Obj_Barn");
+    });
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindsFixtureLevel, ::testing::Range(41, 47));
+
 class LoadedLevel : public ::testing::TestWithParam<int> {};
 
 // Loading is not playing: the level scene builds every object of the file, quietly.
@@ -238,6 +259,36 @@ const FaultCase kFaults[] = {
              R"(, "enemies": [{"id": 1, "objectType": 54, "conditions": {"objectsToRemove": [{"obj_id": 8}]}}])";
      },
      "enemy 1 waits for object 8, which does not exist"},
+    {"water job without a well",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 9, "object_pointId": 1}, {"id": 2, "type": 117, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_Barn) needs water, but the level has no well"},
+    {"well no fireman reaches",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 117, "object_pointId": 2}, {"id": 3, "type": 50, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_Barn) needs water, but no fireman house reaches a well"},
+    {"well behind a pile",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 9, "object_pointId": 1}, {"id": 2, "type": 40, "object_pointId": 2}, {"id": 3, "type": 50, "object_pointId": 3}, {"id": 4, "type": 117, "object_pointId": 1}])";
+     },
+     "object 4 (Obj_Barn) needs water, but no fireman house reaches a well"},
+    {"portal without a partner",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 61, "object_pointId": 2, "additionalInfo_2": 1}, {"id": 3, "type": 61, "object_pointId": 3}])";
+     },
+     "object 3 (Obj_Portal) is a portal without a partner"},
+    {"station without a partner",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 69, "object_pointId": 3, "additionalInfo_1": 4}])";
+     },
+     "object 2 (Obj_Cableway) is a cableway station without a partner"},
     {"text that is no level", [](MiniLevel& l) { l.objects = "{"; }, "not a level record"},
 };
 

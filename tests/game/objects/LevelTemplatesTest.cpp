@@ -10,10 +10,18 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/gui/WorkPanel.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/Cableway.h"
 #include "game/objects/House.h"
+#include "game/objects/Portal.h"
+#include "game/objects/WaterColumn.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/templates/Templates.h"
+#include "game/units/Fireman.h"
+#include "game/units/Healer.h"
+#include "game/units/Humorist.h"
+#include "game/units/PathesHighlighter.h"
+#include "game/units/Wizard.h"
 #include "game/units/Worker.h"
 #include "toolkit/TouchItem.h"
 
@@ -85,6 +93,50 @@ TEST_F(LevelTemplatesTest, EveryUnitKindHasAFigureAndTheWorkerItsTools) {
     EXPECT_TRUE(worker->pick && worker->hammer && worker->axe && worker->bag && worker->ico_res &&
                 worker->pickEffectTransform && worker->hummerEffectTransform &&
                 worker->axeEffectTransform);
+}
+
+// Each kind is its own class, with the props, clips and trigger volume it uses.
+TEST_F(LevelTemplatesTest, EachUnitKindCarriesWhatItsClassUses) {
+    const ObjectsManager names;
+    auto* fireman = Make<Fireman>(names.prefab_fireman);
+    ASSERT_NE(fireman, nullptr);
+    EXPECT_TRUE(fireman->bucket && fireman->bucket_idle && fireman->pipe);
+    for (const char* clip : {"hit", "honk"}) {
+        EXPECT_GT(fireman->animator->ClipLength(clip), 0.0f) << clip;
+    }
+    EXPECT_NE(fireman->modelTransfrom->gameObject()->GetComponent<FiremanAnimationEvents>(),
+              nullptr);
+    auto* wizard = Make<Wizard>(names.prefab_wizard);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_GT(wizard->castClip.length, 0.0f);
+    EXPECT_TRUE(engine::Templates::IsRegistered(wizard->effect_cast));
+    EXPECT_NE(wizard->modelTransfrom->gameObject()->GetComponent<WizardAnimationEvents>(), nullptr);
+    auto* humorist = Make<Humorist>(names.prefab_humorist);
+    ASSERT_NE(humorist, nullptr);
+    auto* humoristVolume = humorist->GetComponent<HumoristCollider>();
+    ASSERT_NE(humoristVolume, nullptr);
+    EXPECT_EQ(humoristVolume->m_UnitReference.Get(), humorist);
+    auto* healer = Make<Healer>(names.prefab_healer);
+    ASSERT_NE(healer, nullptr);
+    auto* healerVolume = healer->GetComponent<HealerCollider>();
+    ASSERT_NE(healerVolume, nullptr);
+    EXPECT_EQ(healerVolume->m_UnitReference.Get(), healer);
+    EXPECT_TRUE(engine::Templates::IsRegistered(PathesHighlighter::kDotTemplate));
+}
+
+TEST_F(LevelTemplatesTest, WellsPortalsAndStationsHaveTheirParts) {
+    auto* well = Make<WaterColumn>("prefab_waterColumn");
+    ExpectTappable(well, "prefab_waterColumn");
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->workPoints.size(), 4u) << "the water point, one spare, two queue places";
+    EXPECT_TRUE(well->bucket && well->tradePanel && well->lbl_title && well->lbl_textNeeded);
+    ExpectTappable(Make<Portal>("prefab_portal"), "prefab_portal");
+    auto* station = Make<Cableway>("prefab_cableway");
+    ExpectTappable(station, "prefab_cableway");
+    ASSERT_NE(station, nullptr);
+    EXPECT_TRUE(station->Cabin && station->Rope && station->sparkleParticles &&
+                station->LeftStationRopeStart && station->RightStationRopeFinish &&
+                station->CabinLeftStation && station->CabinRightStation);
 }
 
 TEST_F(LevelTemplatesTest, TheWorkPanelHasItsFillAndClock) {

@@ -14,7 +14,7 @@
 #include "game/presentation/BuildingAnimation.h"
 #include "game/rules/BoostsManager.h"
 #include "game/rules/TaskManager.h"
-#include "game/units/Unit.h"
+#include "game/units/Humorist.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
     }
     // A unit standing at the building's first work point for a job of one unit.
     game::Unit* ArrivedUnit(ProductionBuilding* b) {
-        auto* unit = engine::GameObject::Create("humorist")->AddComponent<game::Unit>();
+        auto* unit = engine::GameObject::Create("humorist")->AddComponent<game::Humorist>();
         b->neededWorkers = 1;
         b->workPoints[0]->SetCurrentWorker(unit);
         b->workPoints[0]->isWorkerArrived = true;
@@ -193,7 +193,7 @@ TEST_F(ProductionTest, AHumoristWithItsJobHalvesTheCycleAndDoublesThePile) {
 
 TEST_F(ProductionTest, AHumoristAloneOrAJobAloneChangesNothing) {
     ProductionBuilding* alone = Mill(2);
-    alone->SetCurrentHumorist(engine::GameObject::Create("h")->AddComponent<game::Unit>());
+    alone->SetCurrentHumorist(engine::GameObject::Create("h")->AddComponent<game::Humorist>());
     ProductionBuilding* job = Mill(4);
     ArrivedUnit(job);
     engine.StepSeconds(kMillCycle / 2 + kFlight + 0.2);

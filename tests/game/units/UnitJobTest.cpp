@@ -141,7 +141,7 @@ TEST_F(UnitJobTest, TwoUnitsWaitForEachOtherThenBothWorkTheFullTime) {
     EXPECT_EQ(stone->neededWorkers, 0);
 }
 
-// Firemen stand in for the units that do not go home at once after a pile: they idle for 2 s.
+// Plain units stand in for the units that do not go home at once after a pile: they idle for 2 s.
 // The 5 wood they keep from it are credited once at home, with what the next job gives.
 TEST(UnitJobCases, ANewJobDuringTheIdleKeepsWhatTheUnitCarriesUntilItIsHome) {
     struct Case {
@@ -157,6 +157,7 @@ TEST(UnitJobCases, ANewJobDuringTheIdleKeepsWhatTheUnitCarriesUntilItIsHome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::UnitTestLevel fresh;
+        fresh.UsePlainUnitsForFiremen();
         auto* house = fresh.Add<House>(O::Obj_FiremanHouse01, 1);
         auto* near = fresh.Add(O::Res_Wood, 2, 0, 5);
         auto* next = fresh.Add(c.next, 6, 0, c.info3);
@@ -281,6 +282,7 @@ TEST(UnitJobCases, AJobItsUnitCannotReachIsGivenUpAndNeverWorkedFromAfar) {
 }
 
 TEST_F(UnitJobTest, ARewardMultiplierScalesOnlyTheBaseResources) {
+    level.UsePlainUnitsForFiremen();
     auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
     auto* wood = level.Add(O::Res_Wood, 2, 0, 5);
     auto* ingots = level.Add(O::Res_inv_it2_metal_ingot, 3, 0, 2);
@@ -295,6 +297,7 @@ TEST_F(UnitJobTest, ARewardMultiplierScalesOnlyTheBaseResources) {
 }
 
 TEST_F(UnitJobTest, AProductPileGivesItsMakersProductAndAnAltarsOneOfItsResource) {
+    level.UsePlainUnitsForFiremen();
     auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
     auto* gem = level.Add<Obstacle>(O::Res_Gem, 2);
     auto* food = level.Add<Obstacle>(O::Res_Food, 3);
@@ -339,6 +342,7 @@ TEST_F(UnitJobTest, WorkTimeComesFromTheTableWithTheDefaultsBehindIt) {
 }
 
 TEST_F(UnitJobTest, AUnitWhoseHouseIsGoneGoesToAnotherOrIsCreditedWhereItStands) {
+    level.UsePlainUnitsForFiremen();
     auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
     auto* other = level.Add<House>(O::Obj_House01, 5);
     auto* pile = level.Add(O::Res_Stone, 3, 0, 4);

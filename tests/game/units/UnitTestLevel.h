@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/core/AppTimer.h"
@@ -25,6 +26,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/templates/Templates.h"
+#include "game/units/FigureAnimator.h"
 #include "game/units/PathGraph.h"
 #include "game/units/Unit.h"
 #include "support/TempDir.h"
@@ -108,6 +110,19 @@ public:
         std::vector<game::Unit*> sent;
         for (int i = 0; i < units; ++i) sent.push_back(house->SendWorker(target, action));
         return sent;
+    }
+
+    // Fireman houses of this level make plain units: the bare job cycle, without the fireman's
+    // water and horn, for the tests of what every kind shares.
+    void UsePlainUnitsForFiremen() {
+        engine::Templates::Register("test_plainUnit", [](engine::GameObject& root) {
+            auto* unit = root.AddComponent<game::Unit>();
+            engine::GameObject* model = engine::GameObject::Create("model");
+            model->transform()->SetParent(root.transform(), false);
+            unit->modelTransfrom = model->transform();
+            unit->animator = model->AddComponent<game::FigureAnimator>();
+        });
+        game::ObjectsManager::I()->prefab_fireman = "test_plainUnit";
     }
 
     void Step(int frames = 1) { engine_.Step(frames); }
