@@ -12,7 +12,9 @@
 #include "game/objects/BuildingPlace.h"
 #include "game/objects/House.h"
 #include "game/objects/Obstacle.h"
+#include "game/objects/QuestObject.h"
 #include "game/presentation/BuildingAnimation.h"
+#include "game/presentation/ModelAnimator.h"
 #include "game/templates/ProducerTemplates.h"
 #include "game/units/FigureAnimator.h"
 #include "game/units/Worker.h"
@@ -153,6 +155,12 @@ void RegisterTemplates() {
     Register("prefab_buildingArea", BuildSite);
     Register("prefab_obstacle", [](engine::GameObject& root) { MapObject<Obstacle>(root); });
     Register("prefab_baseObject", [](engine::GameObject& root) { MapObject<BaseMapObject>(root); });
+    // The artefact has two touch areas, both woken with it, and the animator of its reveal.
+    Register("prefab_artefact", [](engine::GameObject& root) {
+        MapObject<QuestObject>(root);
+        root.AddComponent<engine::CircleCollider2D>()->SetRadius(kTouchSize * 0.5f);
+        root.AddComponent<ModelAnimator>();
+    });
 
     Register("prefab_worker", BuildWorker);
     // The other kinds walk and work as plain units until their own behaviour comes.

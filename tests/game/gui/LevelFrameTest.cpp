@@ -151,7 +151,7 @@ TEST_F(LevelFrameTest, APerfectFinishShowsTheExpertButtonsAndThreeStars) {
     h.StepSeconds(0.7);
     for (const auto& star : finish->stars) EXPECT_TRUE(star->activeSelf());
     EXPECT_EQ(player().levelStars()[0], 3);
-    EXPECT_EQ(game::FrameRecords::events.back(), "Level - Stars: 1 - 3");
+    EXPECT_EQ(game::AnalyticsEvents::Texts().back(), "Level - Stars: 1 - 3");
 }
 
 TEST_F(LevelFrameTest, AReplayWithFewerStarsKeepsTheBestAndTheLastLevelStaysTheHighest) {
@@ -183,7 +183,7 @@ TEST_F(LevelFrameTest, RestartReloadsTheLevelAtOnceWithoutSaving) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Game_temp");
     EXPECT_EQ(player().CurrentLevel(), 1);
     EXPECT_EQ(engine::Files::ReadAll(file), before);
-    EXPECT_EQ(game::FrameRecords::events.back(), "Restart Level: 1");
+    EXPECT_EQ(game::AnalyticsEvents::Texts().back(), "Restart Level: 1");
 }
 
 TEST_F(LevelFrameTest, PlayingWithoutTheOpeningSkipsItsWindows) {
