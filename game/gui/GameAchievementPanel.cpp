@@ -35,12 +35,15 @@ engine::Routine WhileTooltipOpen() {
 void GameAchievementPanel::Show(AchievementType type) {
     AudioManager::I()->PlaySound(AudioClipId::sound_achievement_earn);
     if (AchievementElement* icon = trophieIcon.Get()) icon->Init(type);
+    // Taken at once, so that nothing else starts on this panel in the same frame.
+    isAnimate = true;
     StartRoutine(ShowToast(false));
 }
 
 void GameAchievementPanel::Show(int collectionId, ObjectType type) {
     AudioManager::I()->PlaySound(AudioClipId::sound_achievement_earn);
     if (CollectionElement* icon = collectionIcon.Get()) icon->Init(collectionId, type);
+    isAnimate = true;
     StartRoutine(ShowToast(true));
 }
 
@@ -74,6 +77,7 @@ void GameAchievementPanel::Update() {
 // ---- the artefact panel ----
 
 void GameArtefactsPanel::Show() {
+    isAnimate = true;
     StopRoutine(sliding_);
     sliding_ = StartRoutine(SlideIn());
 }
