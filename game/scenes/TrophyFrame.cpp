@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Collider2D.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Paths.h"
 #include "game/data/LocalizationManager.h"
 #include "game/frontend/TrophyScreens.h"
 #include "game/gui/GameAchievementPanel.h"
@@ -36,6 +38,23 @@ constexpr float kFlightStep = 24.0f;
 constexpr int kTrophyColumns = 5;
 constexpr float kIconStep = 150.0f;
 
+// A collection of the art made at build time; without it (a data folder of the rules' tests)
+// null, and the names are looked up in the default collections.
+std::shared_ptr<const toolkit::SpriteCollection> Art(const char* collection) {
+    const std::string file = std::string("Sprites/") + collection + ".txt";
+    if (!engine::Files::Exists(engine::Paths::FindData(file))) return nullptr;
+    return toolkit::SpriteCollection::Load(collection);
+}
+
+template <class S>
+void Show(S* sprite, const char* collection, const char* name) {
+    if (auto art = Art(collection)) {
+        sprite->SetSprite(art, name);
+    } else {
+        sprite->SetSprite(name);
+    }
+}
+
 GameObject* Node(Transform* parent, const std::string& name, Vector3 local) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetParent(parent, false);
@@ -46,7 +65,7 @@ GameObject* Node(Transform* parent, const std::string& name, Vector3 local) {
 // A panel of the interface art stretched to its size, optionally touchable.
 void Backing(GameObject* go, const char* sprite, Vector2 size, bool swallowsTaps) {
     auto* back = go->AddComponent<toolkit::SlicedSprite>();
-    back->SetSprite(sprite);
+    Show(back, "gui", sprite);
     back->SetDimensions(size);
     if (swallowsTaps) go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
 }
@@ -74,7 +93,7 @@ toolkit::TouchItem* PressButton(Transform* parent, const std::string& name, cons
     const auto face = [&](const char* sprite) {
         GameObject* f = Node(go->transform(), sprite, {});
         auto* s = f->AddComponent<toolkit::SlicedSprite>();
-        s->SetSprite(sprite);
+        Show(s, "gui", sprite);
         s->SetDimensions(size);
         return s;
     };
@@ -116,6 +135,7 @@ GameObject* TrophyIcon(Transform* parent, const std::string& name, Vector3 local
     go->AddComponent<engine::BoxCollider2D>()->SetSize({size, size});
     auto* item = go->AddComponent<toolkit::TouchItem>();
     auto* trophy = go->AddComponent<AchievementElement>();
+    trophy->trophieAtlas = Art("gui");
     trophy->trophieSprite = sprite;
     trophy->Onlevel = onLevel;
     trophy->Init(type);
@@ -153,6 +173,7 @@ void BuildTrophyToasts(Transform* ui, engine::Camera* camera) {
     GameObject* icon = TrophyIcon(toast->transform(), "Icon", {0.0f, 0.0f, -1.0f},
                                   AchievementType::AllArtefacts, true, 130.0f);
     auto* item = icon->AddComponent<CollectionElement>();
+    item->collectAtlas = Art("gui");
     item->collectSprite = icon->GetComponent<toolkit::Sprite>();
     trophies->trophieIcon = icon->GetComponent<AchievementElement>();
     trophies->collectionIcon = item;
@@ -165,11 +186,14 @@ void BuildTrophyToasts(Transform* ui, engine::Camera* camera) {
     artefactPanel->anim = ToastClips(found);
     GameObject* picture = Node(found->transform(), "Artefact", {0.0f, 15.0f, -1.0f});
     auto* image = picture->AddComponent<toolkit::Sprite>();
+    if (auto objects = Art("objects")) image->SetCollection(objects);
     artefactPanel->timeLabel =
         Words(found->transform(), "Time", "", {0.0f, -52.0f, -1.0f}, 26.0f, kLightInk);
 
     GameObject* flying = Node(ui, "MovedArtefact", {0.0f, 0.0f, kFlightZ});
-    flying->AddComponent<toolkit::Sprite>()->SetEnabled(false);
+    auto* flyingSprite = flying->AddComponent<toolkit::Sprite>();
+    if (auto objects = Art("objects")) flyingSprite->SetCollection(objects);
+    flyingSprite->SetEnabled(false);
 
     if (auto* artefacts = engine::FindObjectOfType<ArtefactsManager>()) {
         artefacts->gameArtefactsPanel = artefactPanel;
@@ -224,7 +248,8 @@ std::vector<vhWindow*> BuildTrophyWindows(Transform* ui, const char* backWindow)
                                     {-200.0f + 200.0f * static_cast<float>(i % 3),
                                      80.0f - 170.0f * static_cast<float>(i / 3), 0.0f});
             GameObject* artefactPicture = Node(slot->transform(), "Picture", {0.0f, 0.0f, -1.0f});
-            artefactPicture->AddComponent<toolkit::Sprite>();
+            auto* pictureSprite = artefactPicture->AddComponent<toolkit::Sprite>();
+            if (auto art = Art("gui")) pictureSprite->SetCollection(art);
             artefactPicture->SetActive(false);
             Backing(Node(slot->transform(), "Frame", {0.0f, 0.0f, 1.0f}), "panel_dark",
                     {150.0f, 150.0f}, false);
