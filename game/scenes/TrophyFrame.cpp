@@ -204,24 +204,32 @@ void BuildTrophyToasts(Transform* ui, engine::Camera* camera) {
     }
 }
 
-std::vector<vhWindow*> BuildTrophyWindows(Transform* ui, const char* backWindow) {
-    const auto window = [ui](auto* w, const char* name, Vector2 size) {
-        GameObject* go = w->gameObject();
-        go->transform()->SetParent(ui, false);
-        Backing(Node(go->transform(), "Background", {}), "panel", size, true);
-        go->template AddComponent<OpacityAdapter>();
-        vhWindowClips::Shipped().Attach(*w, name);
-        Words(go->transform(), "Title", "", {0.0f, size.y * 0.5f - 40.0f, -1.0f}, 34.0f);
-    };
+namespace {
 
-    GameObject* trophiesObject = GameObject::Create("AchievementsPanel");
-    trophiesObject->SetActive(false);
-    auto* trophies = trophiesObject->AddComponent<AchievementsPanel>();
-    trophies->backWindow = backWindow;
-    window(trophies, "AchievementsPanel", {860.0f, 600.0f});
+// A window placed inactive, as the window manager expects, with its background, title, clips
+// and the window it goes back to.
+template <class W>
+W* ScreenWindow(Transform* ui, const char* name, const char* titleKey, Vector2 size,
+                const char* backWindow) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    go->transform()->SetParent(ui, false);
+    W* w = go->AddComponent<W>();
+    w->backWindow = backWindow;
+    Backing(Node(go->transform(), "Background", {}), "panel", size, true);
+    go->AddComponent<OpacityAdapter>();
+    vhWindowClips::Shipped().Attach(*w, name);
+    Words(go->transform(), "Title", Localized(titleKey), {0.0f, size.y * 0.5f - 40.0f, -1.0f},
+          34.0f);
+    return w;
+}
+
+}  // namespace
+
+std::vector<vhWindow*> BuildTrophyWindows(Transform* ui, const char* backWindow) {
+    auto* trophies = ScreenWindow<AchievementsPanel>(
+        ui, "AchievementsPanel", "achievements_txt_header", {860.0f, 600.0f}, backWindow);
     Transform* t = trophies->transform();
-    t->Find("Title")->gameObject()->GetComponent<toolkit::TextMesh>()->SetText(
-        Localized("achievements_txt_header"));
     for (int k = 0; k < static_cast<int>(AchievementType::MAX); ++k) {
         const int column = k % kTrophyColumns;
         const int row = k / kTrophyColumns;
@@ -233,14 +241,9 @@ std::vector<vhWindow*> BuildTrophyWindows(Transform* ui, const char* backWindow)
     PressButton(t, "ButtonOk", "common_btn_back", {0.0f, -250.0f, -1.0f}, {240.0f, 52.0f})
         ->OnClickItem.Add(trophies, &AchievementsPanel::OnButtonOk_Clicked);
 
-    GameObject* artefactsObject = GameObject::Create("ArtefactsPanel");
-    artefactsObject->SetActive(false);
-    auto* artefacts = artefactsObject->AddComponent<ArtefactsPanel>();
-    artefacts->backWindow = backWindow;
-    window(artefacts, "ArtefactsPanel", {760.0f, 560.0f});
+    auto* artefacts = ScreenWindow<ArtefactsPanel>(ui, "ArtefactsPanel", "artefacts_txt_header",
+                                                   {760.0f, 560.0f}, backWindow);
     Transform* a = artefacts->transform();
-    a->Find("Title")->gameObject()->GetComponent<toolkit::TextMesh>()->SetText(
-        Localized("artefacts_txt_header"));
     for (int page = 0; page < ArtefactsPanel::kPages; ++page) {
         GameObject* pageObject = Node(a, "World" + std::to_string(page + 1), {0.0f, 20.0f, -1.0f});
         for (int i = 0; i < ArtefactsPanel::kSlotsPerPage; ++i) {
