@@ -130,6 +130,10 @@ void AchievementManager::EarnCollectionItem(int idcollection, ObjectType type) {
     Player::I().Save();
 }
 
+void AchievementManager::EarnOctopusAchivment() {
+    Player::I().Save();
+}
+
 void AchievementManager::Update() {
     GameAchievementPanel* toast = panel.Get();
     if (!showList.empty() && toast && !toast->IsAnimate()) {

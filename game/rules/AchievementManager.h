@@ -27,8 +27,8 @@ public:
     // Queues the item's toast, marks it found in the profile and saves. Item numbers run 0 .. 13;
     // any other is logged and ignored.
     void EarnCollectionItem(int idcollection, ObjectType type);
-    // Kept for the octopus quest, which reports here; it earns nothing, so it writes nothing.
-    void EarnOctopusAchivment() {}
+    // The octopus quest reports here; it earns no trophy, only the profile is saved.
+    void EarnOctopusAchivment();
 
     void Handleevent_resourcesAmountChanged(const ResourcesAmount&) {}
     void Handleevent_afterObjectCreated(BaseObject* obj);

@@ -183,6 +183,26 @@ TEST_F(LevelFrameWindowTest, TrophyToastAndTheTrophiesAndArtefactsWindows) {
     Wait(0.8f);
     EXPECT_TRUE(engine::Find("GUI/ArtefactsPanel/World1/Slot3/Picture")->activeSelf());
     EXPECT_FALSE(Dark(Shot("artefacts_window", {0, 0})));
+
+    // Every picture the trophy screens and toasts ask for is in the art made at build time.
+    const auto gui = toolkit::SpriteCollection::Load("gui");
+    const auto objects = toolkit::SpriteCollection::Load("objects");
+    for (int k = 0; k < static_cast<int>(T::MAX); ++k) {
+        const std::string base = game::AchievementElement::SpriteBaseName(static_cast<T>(k));
+        EXPECT_NE(gui->GetSpriteIdByName(base), -1) << base;
+        EXPECT_NE(gui->GetSpriteIdByName(base + "_dis"), -1) << base;
+    }
+    for (int v = static_cast<int>(game::ObjectType::Res_coll_anchor);
+         v <= static_cast<int>(game::ObjectType::Res_coll_wizards_hat); ++v) {
+        const std::string name =
+            game::CollectionElement::SpriteName(static_cast<game::ObjectType>(v));
+        EXPECT_NE(gui->GetSpriteIdByName(name), -1) << name;
+    }
+    for (int n = 1; n <= 30; ++n) {
+        const std::string k = std::to_string(n);
+        EXPECT_NE(gui->GetSpriteIdByName("artefact_gui_" + k), -1) << n;
+        EXPECT_NE(objects->GetSpriteIdByName("artefact_" + k + "_uncolored"), -1) << n;
+    }
 }
 
 // Thirteen kinds of items fill the inventory's first column and open its second.
