@@ -6,9 +6,11 @@
 
 #include "game/data/LevelDataManager.h"
 #include "game/data/Player.h"
+#include "game/frontend/AnalyticsManager.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/Inventory.h"
+#include "game/rules/AchievementManager.h"
 
 namespace game {
 
@@ -104,15 +106,15 @@ void FinishPanel::StartShowSteps() {
     if (engine::GameObject* g = buttonGroupExpert.Get()) g->SetActive(perfect);
     const auto& found = player.collectionitemUnlock();
     if (std::all_of(found.begin(), found.end(), [](int mark) { return mark > 0; })) {
-        FrameRecords::EarnAchievement(AchievementType::AllCollectionItems);
+        AchievementManager::I()->EarnAchievement(AchievementType::AllCollectionItems);
     }
     player.SaveLevelData();
 }
 
 void FinishPanel::FinishShowSteps() {
     Player& player = Player::I();
-    FrameRecords::SendEvent("Level - Stars: " + std::to_string(player.CurrentLevel()) + " - " +
-                            std::to_string(player.currStarsAmount));
+    AnalyticsEvents::SendEvent("Level - Stars: " + std::to_string(player.CurrentLevel()) + " - " +
+                               std::to_string(player.currStarsAmount));
     if (gameObject()->activeInHierarchy()) StartRoutine(RevealStars());
 }
 
@@ -144,7 +146,7 @@ void FinishPanel::OnButtonContinue_Click(toolkit::TouchItem*) {
 
 void FinishPanel::OnButtonRestart_Click(toolkit::TouchItem*) {
     if (!IsShowed()) return;
-    FrameRecords::SendEvent("Restart Level: " + std::to_string(Player::I().CurrentLevel()));
+    AnalyticsEvents::SendEvent("Restart Level: " + std::to_string(Player::I().CurrentLevel()));
     HideSelf();
     if (GameGUIManager::Inited()) GameGUIManager::I()->MoveToGame(true);
     if (LevelDataManager::Inited()) LevelDataManager::I()->RestartLevel();

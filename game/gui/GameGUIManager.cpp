@@ -8,6 +8,7 @@
 #include "game/core/AppTimer.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
+#include "game/frontend/AnalyticsManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/TimerPanel.h"
 #include "game/presentation/AudioManager.h"
@@ -169,7 +170,7 @@ void GameGUIManager::FinishLevel() {
     finishSubscribed_ = false;
     Player& player = Player::I();
     const int level = player.CurrentLevel();
-    FrameRecords::LevelCompleted(level, player.currStarsAmount);
+    AnalyticsManager::LevelCompleted(level, player.currStarsAmount);
     player.SetLevelsCountToShowRatePanel(player.LevelsCountToShowRatePanel() - 1);
     // A best result never drops; a never-finished level holds -1.
     auto& best = player.levelStars();

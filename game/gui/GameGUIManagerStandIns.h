@@ -1,5 +1,5 @@
 // Stand-ins of what the level's frame calls from later work: the story dialog, tutorials, the
-// common confirm and settings windows, trophies and analytics reports. Each
+// common confirm and settings windows. Each
 // is the least form that runs and can be observed; the real ones replace them.
 #pragma once
 
@@ -58,17 +58,6 @@ protected:
 class SettingsPanel : public vhWindowCustomClip {
 public:
     void OnButtonBack_Click(toolkit::TouchItem* item);
-};
-
-// Trophies and analytics reports, recorded.
-class FrameRecords {
-public:
-    static void EarnAchievement(AchievementType type);
-    static void SendEvent(const std::string& text) { events.push_back(text); }
-    static void LevelCompleted(int level, int stars);
-    static void Reset();
-    static inline std::vector<AchievementType> achievementsEarned;
-    static inline std::vector<std::string> events;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/data/LevelDataManager.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
+#include "game/frontend/AnalyticsManager.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
 
@@ -43,6 +44,20 @@ void PausePanel::OnButtonSettings_Clicked(toolkit::TouchItem*) {
         windows->ChangeWndTo("SettingsPanel", true, true, true);
     }
     if (engine::GameObject* blocker = _uiBlocker.Get()) blocker->SetActive(true);
+}
+
+void PausePanel::OnButtonTrophies_Clicked(toolkit::TouchItem*) {
+    if (!IsShowed()) return;
+    if (vhWindowManager* windows = LevelWindows()) {
+        windows->ChangeWndTo("AchievementsPanel", true, true, true);
+    }
+}
+
+void PausePanel::OnButtonArtefacts_Clicked(toolkit::TouchItem*) {
+    if (!IsShowed()) return;
+    if (vhWindowManager* windows = LevelWindows()) {
+        windows->ChangeWndTo("ArtefactsPanel", true, true, true);
+    }
 }
 
 void PausePanel::Confirm(const char* titleKey, const char* bodyKey, void (PausePanel::*onYes)()) {
@@ -84,7 +99,7 @@ void PausePanel::OnConfirmNo_Clicked() {
 }
 
 void PausePanel::OnRestartConfirmYes_Clicked() {
-    FrameRecords::SendEvent("Restart Level: " + std::to_string(Player::I().CurrentLevel()));
+    AnalyticsEvents::SendEvent("Restart Level: " + std::to_string(Player::I().CurrentLevel()));
     if (LevelDataManager::Inited()) LevelDataManager::I()->RestartLevel();
     HideSelf();
     if (GameGUIManager::Inited()) GameGUIManager::I()->MoveToGame(true);

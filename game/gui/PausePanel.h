@@ -19,6 +19,9 @@ public:
     void OnButtonSettings_Clicked(toolkit::TouchItem* item);
     void OnButtonMap_Clicked(toolkit::TouchItem* item);
     void OnButtonMenu_Clicked(toolkit::TouchItem* item);
+    // The trophies and the artefacts of the profile; their windows lead back here.
+    void OnButtonTrophies_Clicked(toolkit::TouchItem* item);
+    void OnButtonArtefacts_Clicked(toolkit::TouchItem* item);
 
     void OnRestartConfirmYes_Clicked();
     void OnMapConfirmYes_Clicked();

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/core/AppTimer.h"
 #include "game/gui/GameGUIManager.h"
+#include "game/rules/ArtefactsManager.h"
 #include "game/rules/LevelStandIns.h"
 
 namespace game {

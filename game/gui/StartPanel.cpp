@@ -11,6 +11,7 @@
 #include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/Inventory.h"
 #include "game/gui/TimerPanel.h"
+#include "game/rules/ArtefactsManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/rules/TaskManager.h"
 

@@ -2,7 +2,6 @@
 #include "game/rules/LevelStandIns.h"
 
 #include "game/data/GameConsts.h"
-#include "game/data/Player.h"
 #include "game/objects/House.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/units/Unit.h"
@@ -55,16 +54,6 @@ int DiseaseUnitManager::getCountFreeUnit(ResourceType unittype) const {
 
 int DiseaseUnitManager::CountHealthyUnits(ResourceType unittype) {
     return CountFamily(FamilyOf(unittype));
-}
-
-void AchievementManager::EarnCollectionItem(int idcollection, ObjectType type) {
-    collectionIds.push_back(idcollection);
-    collectionTypes.push_back(type);
-    auto& unlocked = Player::I().collectionitemUnlock();
-    if (idcollection >= 0 && idcollection < static_cast<int>(unlocked.size())) {
-        unlocked[static_cast<std::size_t>(idcollection)] = 1;
-        Player::I().Save();
-    }
 }
 
 }  // namespace game

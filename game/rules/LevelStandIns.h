@@ -1,4 +1,4 @@
-// Level managers whose rules come later (enemies, incidents, trophies, artefacts): each has
+// Level managers whose rules come later (enemies, incidents): each has
 // the operations the level's load and tap road call, in the least form that runs and can be
 // observed.
 #pragma once
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "game/core/Singletons.h"
 #include "game/data/LevelRecords.h"
 #include "game/data/Types.h"
@@ -20,6 +21,8 @@ public:
     }
     void ClearAll() { enemiesLoaded = 0; }
     int enemiesLoaded = 0;
+    // A gremlin driven off in a way that counts for the trophies and the gremlin goals.
+    engine::Event<> gremlinAchievement;
 };
 
 // Counts the healthy units of a kind over the registry's houses; diseases come later.
@@ -36,22 +39,6 @@ public:
 class BreakingBuildManager : public engine::Behaviour {
 public:
     bool gamestart = false;
-};
-
-class ArtefactsManager : public engine::Behaviour {
-public:
-    void EarnArtefact() { ++artefactsEarned; }
-    bool IsArtefactEnabled() const { return false; }
-    bool gamestart = false;
-    int artefactsEarned = 0;
-};
-
-class AchievementManager : public engine::Behaviour {
-public:
-    // Records the item; the toast and the profile's mark come with the trophies.
-    void EarnCollectionItem(int idcollection, ObjectType type);
-    std::vector<int> collectionIds;
-    std::vector<ObjectType> collectionTypes;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/objects/BaseObject.h"
+#include "game/scenes/TrophyFrame.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/SpriteCamera.h"
 #include "toolkit/SpriteCollection.h"
@@ -255,9 +256,9 @@ StartMessage* BuildStartMessage(Transform* root) {
 }
 
 PausePanel* BuildPausePanel(Transform* root) {
-    auto* w = Window<PausePanel>(root, "PausePanel", {460.0f, 500.0f});
+    auto* w = Window<PausePanel>(root, "PausePanel", {460.0f, 640.0f});
     Transform* t = w->transform();
-    KeepInside(Label(t, "Title", Text("pause_txt_header"), {0.0f, 205.0f, -1.0f}, 34.0f), 420.0f,
+    KeepInside(Label(t, "Title", Text("pause_txt_header"), {0.0f, 275.0f, -1.0f}, 34.0f), 420.0f,
                44.0f);
     struct Entry {
         const char* name;
@@ -270,8 +271,10 @@ PausePanel* BuildPausePanel(Transform* root) {
         {"ButtonSettings", "pause_btn_settings", &PausePanel::OnButtonSettings_Clicked},
         {"ButtonMap", "pause_btn_map", &PausePanel::OnButtonMap_Clicked},
         {"ButtonMenu", "pause_btn_menu", &PausePanel::OnButtonMenu_Clicked},
+        {"ButtonTrophies", "pause_btn_trophies", &PausePanel::OnButtonTrophies_Clicked},
+        {"ButtonArtefacts", "pause_btn_artefacts", &PausePanel::OnButtonArtefacts_Clicked},
     };
-    float y = 120.0f;
+    float y = 190.0f;
     for (const Entry& e : entries) {
         Button(t, e.name, Text(e.key), {0.0f, y, -1.0f}, {280.0f, 54.0f})
             ->OnClickItem.Add(w, e.click);
@@ -543,6 +546,7 @@ void BuildLevelFrame() {
     SettingsPanel* settings = BuildSettingsPanel(ui);
     ConfirmPanel* confirm = BuildConfirmPanel(ui);
     FinishPanel* finish = BuildFinishPanel(ui);
+    const std::vector<vhWindow*> trophyWindows = BuildTrophyWindows(ui, "PausePanel");
 
     // Both managers are set up before they wake.
     GameObject* windowsObject = Child(ui, "Windows", {});
@@ -551,12 +555,14 @@ void BuildLevelFrame() {
     manager->shadow = windowShadow;
     manager->isNeedReverseAnims = true;
     manager->windows = {startPanel, startMessage, pausePanel, settings, confirm, finish};
+    for (vhWindow* w : trophyWindows) manager->windows.emplace_back(w);
     auto* single = windowsObject->AddComponent<vhSingleWindowManager>();
     single->wndManager = manager;
     windowsObject->SetActive(true);
     gui->windowManager = manager;
 
     BuildInventoryPanel(ui, camera);
+    BuildTrophyToasts(ui, camera);
 
     SetLayerBelow(root, kUiLayer);
 }

@@ -17,7 +17,9 @@
 #include "game/objects/Obstacle.h"
 #include "game/objects/Portal.h"
 #include "game/objects/WaterColumn.h"
+#include "game/objects/QuestObject.h"
 #include "game/presentation/BuildingAnimation.h"
+#include "game/presentation/ModelAnimator.h"
 #include "game/templates/ProducerTemplates.h"
 #include "game/units/FigureAnimator.h"
 #include "game/units/Fireman.h"
@@ -246,6 +248,12 @@ void RegisterTemplates() {
     Register("prefab_buildingArea", BuildSite);
     Register("prefab_obstacle", [](engine::GameObject& root) { MapObject<Obstacle>(root); });
     Register("prefab_baseObject", [](engine::GameObject& root) { MapObject<BaseMapObject>(root); });
+    // The artefact has two touch areas, both woken with it, and the animator of its reveal.
+    Register("prefab_artefact", [](engine::GameObject& root) {
+        MapObject<QuestObject>(root);
+        root.AddComponent<engine::CircleCollider2D>()->SetRadius(kTouchSize * 0.5f);
+        root.AddComponent<ModelAnimator>();
+    });
 
     Register("prefab_worker", BuildWorker);
     Register("prefab_fireman", BuildFireman);

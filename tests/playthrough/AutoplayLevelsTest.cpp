@@ -7,6 +7,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "game/data/GameData.h"
 #include "game/data/Player.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
@@ -46,6 +47,23 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     game::Player& player = game::Player::I();
     EXPECT_EQ(player.levelStars()[static_cast<std::size_t>(level - 1)], result.stars);
     EXPECT_GE(player.MaxAvailableLevel(), level + 1);
+    // The trophies the level earned are in the save it leaves.
+    const auto bytes = engine::Files::ReadAll(saves.path() / "player.dat");
+    ASSERT_TRUE(bytes.has_value());
+    std::string error;
+    const auto saved = game::ReadGameData(*bytes, error);
+    ASSERT_TRUE(saved.has_value()) << error;
+    const game::PlayerData* profile = saved->ids.Find(player.SelectedId());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->achievements, player.achievements());
+    // Levels 1 and 3 have the player build the first sawmill, which earns its trophy.
+    const bool sawmill = level == 1 || level == 3;
+    for (int k = 0; k < static_cast<int>(game::AchievementType::MAX); ++k) {
+        const auto type = static_cast<game::AchievementType>(k);
+        EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0,
+                  sawmill && type == game::AchievementType::Sawmiller)
+            << game::EnumName(type);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 6),

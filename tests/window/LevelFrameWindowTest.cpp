@@ -1,5 +1,6 @@
 // The level's frame drawn by the SDL backend with the placeholder art, saved as screenshots: the
-// goal window, a level in play with its timer bar, and the finish window with its stars.
+// goal window, a level in play with its timer bar, the finish window with its stars, a trophy's
+// toast and the trophies and artefacts windows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,9 +17,12 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "game/data/Player.h"
+#include "game/frontend/TrophyScreens.h"
 #include "game/gui/FinishPanel.h"
+#include "game/gui/GameAchievementPanel.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/Inventory.h"
+#include "game/rules/AchievementManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/templates/Templates.h"
 #include "support/TempDir.h"
@@ -132,6 +136,73 @@ TEST_F(LevelFrameWindowTest, GoalWindowLevelInPlayAndFinishWindow) {
     EXPECT_TRUE(finish->stars[1]->activeSelf());
     EXPECT_FALSE(finish->stars[2]->activeSelf());
     EXPECT_FALSE(Dark(Shot("level_finish_window", {0, 160})));
+}
+
+// Some trophies and artefacts held: a new trophy's toast, then both screens from the pause window.
+TEST_F(LevelFrameWindowTest, TrophyToastAndTheTrophiesAndArtefactsWindows) {
+    ASSERT_TRUE(backend);
+    game::Player& player = game::Player::I();
+    using T = game::AchievementType;
+    for (T held : {T::Expert01, T::Sawmiller, T::ClearRoads, T::Healer}) {
+        player.achievements()[static_cast<std::size_t>(held)] = 1;
+    }
+    for (int k : {0, 2, 3, 5}) player.artefacts()[static_cast<std::size_t>(k)] = 1;
+    ASSERT_TRUE(Until([this] { return Shown("StartPanel"); }, 10));
+    ASSERT_TRUE(Click("StartPanel/ButtonOk"));
+    ASSERT_TRUE(Until([this] { return Shown("StartMessage"); }, 10));
+    ASSERT_TRUE(Click("StartMessage/Content/ButtonOk"));
+    Wait(0.5f);
+
+    game::AchievementManager::I()->EarnAchievement(T::Miller);
+    Wait(1.0f);
+    game::GameAchievementPanel& toast = *game::AchievementManager::I()->panel;
+    ASSERT_TRUE(toast.IsAnimate());
+    const engine::Camera* ui = engine::Find("GUI Camera")->GetComponent<engine::Camera>();
+    const engine::Vector3 at = ui->WorldToScreenPoint(toast.transform()->position());
+    EXPECT_FALSE(Dark(Shot("level_trophy_toast", {at.x - 683.0f, at.y - 384.0f})));
+
+    game::GameGUIManager::I()->OpenPausePanel();
+    ASSERT_TRUE(Until([this] { return Shown("PausePanel"); }, 10));
+    Wait(0.6f);
+    ASSERT_TRUE(Click("PausePanel/ButtonTrophies"));
+    ASSERT_TRUE(Until([this] { return Shown("AchievementsPanel"); }, 10));
+    Wait(0.8f);
+    engine::GameObject* miller = engine::Find("GUI/AchievementsPanel/Trophy12");
+    ASSERT_NE(miller, nullptr);
+    EXPECT_EQ(miller->GetComponent<toolkit::Sprite>()->spriteName(), "miller");
+    EXPECT_FALSE(Dark(Shot("trophies_window", {0, 0})));
+    miller->GetComponent<game::AchievementElement>()->OnButtonAchievement_Down();
+    EXPECT_FALSE(Dark(Shot("trophies_window_tooltip", {0, 0})));
+    miller->GetComponent<game::AchievementElement>()->OnButtonAchievement_Up();
+
+    ASSERT_TRUE(Click("AchievementsPanel/ButtonOk"));
+    ASSERT_TRUE(Until([this] { return Shown("PausePanel"); }, 10));
+    Wait(0.6f);
+    ASSERT_TRUE(Click("PausePanel/ButtonArtefacts"));
+    ASSERT_TRUE(Until([this] { return Shown("ArtefactsPanel"); }, 10));
+    Wait(0.8f);
+    EXPECT_TRUE(engine::Find("GUI/ArtefactsPanel/World1/Slot3/Picture")->activeSelf());
+    EXPECT_FALSE(Dark(Shot("artefacts_window", {0, 0})));
+
+    // Every picture the trophy screens and toasts ask for is in the art made at build time.
+    const auto gui = toolkit::SpriteCollection::Load("gui");
+    const auto objects = toolkit::SpriteCollection::Load("objects");
+    for (int k = 0; k < static_cast<int>(T::MAX); ++k) {
+        const std::string base = game::AchievementElement::SpriteBaseName(static_cast<T>(k));
+        EXPECT_NE(gui->GetSpriteIdByName(base), -1) << base;
+        EXPECT_NE(gui->GetSpriteIdByName(base + "_dis"), -1) << base;
+    }
+    for (int v = static_cast<int>(game::ObjectType::Res_coll_anchor);
+         v <= static_cast<int>(game::ObjectType::Res_coll_wizards_hat); ++v) {
+        const std::string name =
+            game::CollectionElement::SpriteName(static_cast<game::ObjectType>(v));
+        EXPECT_NE(gui->GetSpriteIdByName(name), -1) << name;
+    }
+    for (int n = 1; n <= 30; ++n) {
+        const std::string k = std::to_string(n);
+        EXPECT_NE(gui->GetSpriteIdByName("artefact_gui_" + k), -1) << n;
+        EXPECT_NE(objects->GetSpriteIdByName("artefact_" + k + "_uncolored"), -1) << n;
+    }
 }
 
 // Thirteen kinds of items fill the inventory's first column and open its second.

@@ -87,7 +87,13 @@ std::vector<SpriteName> NamesFromTables() {
             Add(out, "objects", name);
         }
     }
-    for (int n = 1; n <= 30; ++n) Add(out, "objects", "artefact_" + std::to_string(n));
+    for (int n = 1; n <= 30; ++n) {
+        const std::string k = std::to_string(n);
+        Add(out, "objects", "artefact_" + k);
+        // The artefact panel's picture before the artefact is found, and the artefacts window's.
+        Add(out, "objects", "artefact_" + k + "_uncolored");
+        Add(out, "gui", "artefact_gui_" + k);
+    }
     // Staged quest objects show "<prefix><stage>" for stages 1 to 5.
     std::vector<std::string> staged = {
         "rock_pass_stage_", "obelisk_stage_", "flyship_stage_", "gap_stage_",    "crystals_stage_",

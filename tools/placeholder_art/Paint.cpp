@@ -54,8 +54,28 @@ Rgb FromHue(float hue, float s, float v) {
     return {o.r + m, o.g + m, o.b + m};
 }
 
+// A trophy not earned ("_dis") and an artefact not found ("_uncolored") are drawn as the earned
+// or found picture drained of its colour.
+std::string GreyedBase(const std::string& n) {
+    for (const std::string tail : {"_dis", "_uncolored"}) {
+        if (n.size() > tail.size() && n.compare(n.size() - tail.size(), tail.size(), tail) == 0)
+            return n.substr(0, n.size() - tail.size());
+    }
+    return "";
+}
+
+Rgb OwnColourOf(const std::string& n);
+
 // The colour a name's words suggest, else one of its own.
 Rgb ColourOf(const std::string& n) {
+    const std::string base = GreyedBase(n);
+    if (base.empty()) return OwnColourOf(n);
+    const Rgb c = OwnColourOf(base);
+    const float grey = (c.r + c.g + c.b) / 3.0f * 0.75f;
+    return {grey, grey, grey};
+}
+
+Rgb OwnColourOf(const std::string& n) {
     if (HasAny(n, "food", "strawberry", "red")) return {0.85f, 0.3f, 0.25f};
     if (HasAny(n, "wood", "log", "sawmill", "barn")) return {0.6f, 0.4f, 0.2f};
     if (HasAny(n, "stone", "rock", "quarry", "statue", "stonehenge", "wall"))

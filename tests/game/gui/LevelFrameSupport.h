@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "game/core/AppTimer.h"
 #include "game/data/Player.h"
+#include "game/frontend/AnalyticsManager.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
@@ -34,7 +35,8 @@ class FrameTest : public ::testing::Test {
 protected:
     FrameTest() {
         engine::SceneManager::Register("Loader", [] {});
-        game::FrameRecords::Reset();
+        game::AnalyticsEvents::ResetRecord();
+        game::AnalyticsManager::ResetRecord();
     }
 
     bool LoadLevel(int number, const LevelSpec& spec = {}) {

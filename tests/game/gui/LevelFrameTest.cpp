@@ -7,6 +7,7 @@
 
 #include "LevelFrameSupport.h"
 #include "engine/Files.h"
+#include "game/data/GameData.h"
 #include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/Inventory.h"
 #include "game/presentation/AudioManager.h"
@@ -156,7 +157,26 @@ TEST_F(LevelFrameTest, APerfectFinishShowsTheExpertButtonsAndThreeStars) {
     h.StepSeconds(0.7);
     for (const auto& star : finish->stars) EXPECT_TRUE(star->activeSelf());
     EXPECT_EQ(player().levelStars()[0], 3);
-    EXPECT_EQ(game::FrameRecords::events.back(), "Level - Stars: 1 - 3");
+    EXPECT_EQ(game::AnalyticsEvents::Texts().back(), "Level - Stars: 1 - 3");
+}
+
+TEST_F(LevelFrameTest, TheFinishEarnsTheCollectorTrophyOnceEveryItemIsFound) {
+    for (int& mark : player().collectionitemUnlock()) mark = 1;
+    player().collectionitemUnlock()[13] = 0;
+    Open();
+    Win();
+    const auto collector = static_cast<std::size_t>(game::AchievementType::AllCollectionItems);
+    EXPECT_EQ(player().achievements()[collector], 0) << "one item is still missing";
+    player().collectionitemUnlock()[13] = 1;
+    Open();
+    Win();
+    EXPECT_EQ(player().achievements()[collector], 1);
+    const auto bytes = engine::Files::ReadAll(engine::Paths::SaveFolder() / "player.dat");
+    ASSERT_TRUE(bytes.has_value());
+    std::string error;
+    const auto saved = game::ReadGameData(*bytes, error);
+    ASSERT_TRUE(saved.has_value()) << error;
+    EXPECT_EQ(saved->ids.Find("Tester")->achievements[collector], 1);
 }
 
 TEST_F(LevelFrameTest, AReplayWithFewerStarsKeepsTheBestAndTheLastLevelStaysTheHighest) {
@@ -188,7 +208,7 @@ TEST_F(LevelFrameTest, RestartReloadsTheLevelAtOnceWithoutSaving) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Game_temp");
     EXPECT_EQ(player().CurrentLevel(), 1);
     EXPECT_EQ(engine::Files::ReadAll(file), before);
-    EXPECT_EQ(game::FrameRecords::events.back(), "Restart Level: 1");
+    EXPECT_EQ(game::AnalyticsEvents::Texts().back(), "Restart Level: 1");
 }
 
 TEST_F(LevelFrameTest, PlayingWithoutTheOpeningSkipsItsWindows) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/Templates.h"
 #include "game/gui/ActionPanelsManager.h"
 #include "game/gui/WorkPanel.h"
@@ -122,6 +123,11 @@ TEST_F(WorkCycleTest, AQueuedJobKeepsThePopupBackUntilItIsGone) {
 TEST_F(WorkCycleTest, AnArtefactCountsItsPopupAsShownButShowsNothing) {
     auto* artefact = level.Add(O::Obj_artefact, 2);
     ASSERT_NE(artefact, nullptr);
+    // An artefact lies hidden and untouchable until the artefacts manager shows it.
+    for (auto* c : artefact->GetComponents<engine::Collider2D>()) {
+        EXPECT_FALSE(c->enabled());
+        c->SetEnabled(true);
+    }
     Press(artefact);
     level.StepSeconds(0.3);
     EXPECT_TRUE(artefact->isInfoShowed);

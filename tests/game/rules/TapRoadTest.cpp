@@ -8,12 +8,15 @@
 #include <limits>
 #include <vector>
 
+#include "engine/Templates.h"
+#include "game/frontend/TrophyScreens.h"
 #include "game/gui/PathesUtility.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/rules/AchievementManager.h"
+#include "game/rules/ArtefactsManager.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/rules/LevelStandIns.h"
 #include "game/units/Unit.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
@@ -117,12 +120,22 @@ TEST_F(TapRoadTest, AHouseWithAnIllUnitIsHealedAtItsTopLevelAndUpgradedBelowIt) 
     EXPECT_EQ(house->currentAction_passive, ActionType::Act_Obj_HealWorker);
 }
 
-TEST_F(TapRoadTest, AnArtefactIsCollectedAtOnce) {
-    ASSERT_TRUE(level.LoadAndStart(2));
-    auto* artefact = engine::GameObject::Create("artefact")->AddComponent<game::BaseMapObject>();
+TEST_F(TapRoadTest, AShownArtefactIsCollectedAtOnce) {
+    ASSERT_TRUE(level.Load(2));
+    game::Player::I().SetartefactEnabled(1);
+    game::Player::I().SetstartArtefact_Time(1.0f);
+    game::Player::I().SetshowArtefact_Time(30.0f);
+    engine::GameObject* go = engine::Instantiate("prefab_artefact", {300.0f, 300.0f, 0.0f},
+                                                 game::ObjectsManager::I()->transform());
+    ASSERT_NE(go, nullptr);
+    auto* artefact = go->GetComponent<game::BaseObject>();
+    artefact->additionalInfo_1 = 4;
     artefact->Init(ObjectType::Obj_artefact);
+    level.DismissStart();
+    level.StepSeconds(4.0);
+    ASSERT_TRUE(engine::FindObjectOfType<game::ArtefactsManager>()->isArtefactShow);
     Logic().SelectObject(artefact);
-    EXPECT_EQ(engine::FindObjectOfType<game::ArtefactsManager>()->artefactsEarned, 1);
+    EXPECT_EQ(game::Player::I().artefacts()[3], 1);
     EXPECT_TRUE(level.Idle());
     EXPECT_TRUE(level.Panels().shownPanels.empty());
 }
@@ -156,8 +169,10 @@ TEST_F(TapRoadTest, ACollectionItemInTheStockIsUnlockedOnceAndReported) {
     EXPECT_EQ(registry.findCollectItems, 1);
     EXPECT_EQ(registry.idcollectionitem, index);
     auto* trophies = engine::FindObjectOfType<game::AchievementManager>();
-    ASSERT_EQ(trophies->collectionIds.size(), 1u);
-    EXPECT_EQ(trophies->collectionTypes.front(), ObjectType::Res_coll_magic_wand);
+    ASSERT_EQ(trophies->showListCollection.size() + trophies->showListObjtypeCollection.size(), 0u)
+        << "the toast took the item at once";
+    EXPECT_EQ(engine::FindObjectOfType<game::CollectionElement>()->objType,
+              ObjectType::Res_coll_magic_wand);
     level.Step(2);
     EXPECT_EQ(registry.findCollectItems, 1) << "an unlocked item is not unlocked again";
 }
