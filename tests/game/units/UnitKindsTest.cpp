@@ -201,6 +201,25 @@ TEST_F(HumoristTest, ItBoostsTheBuildingItWasSentToForItsStayAndPassesTheOthersB
     EXPECT_FLOAT_EQ(mill->HumoristBoostScale(), 1.0f);
 }
 
+TEST_F(HumoristTest, AWorkBoostDoesNotShortenTheStayAndAPauseHoldsIt) {
+    BoostsManager* boosts = BoostsManager::I();
+    boosts->LoadData({3});
+    level.StepSeconds(41.0);  // the boost's first cooldown
+    ASSERT_TRUE(boosts->UseBoost(BoostsManager::BoostType::WorkSpeed));
+    auto* house = level.Add<House>(O::Obj_HumoristHouse01, 1);
+    auto* mill = level.Add<ProductionBuilding>(O::Obj_Mill01, 3);
+    Humorist* humorist = FirstUnit<Humorist>(house);
+    level.Send(house, mill, A::Act_Obj_SpeedUpProduction);
+    ASSERT_GE(level.StepUntil([&] { return humorist->IsStaying(); }), 0.0);
+    level.StepSeconds(5.0);
+    AppTimer::I()->SetGameTimeScale(0.0f);
+    level.StepSeconds(30.0);
+    EXPECT_TRUE(humorist->IsStaying());
+    AppTimer::I()->SetGameTimeScale(1.0f);
+    const double rest = level.StepUntil([&] { return !humorist->IsStaying(); }, 30.0);
+    EXPECT_NEAR(rest, 15.0, 0.1);
+}
+
 TEST_F(HumoristTest, ASecondHumoristInsideKeepsTheBoostWhenTheFirstLeaves) {
     auto* first = level.Add<House>(O::Obj_HumoristHouse01, 1);
     auto* second = level.Add<House>(O::Obj_HumoristHouse01, 2);
