@@ -467,6 +467,23 @@ TEST_F(FiremanTest, OnlyAWholeFilledWellAFiremanReachesLetsAWaterJobBeOrdered) {
     EXPECT_EQ(logic->GetAvailableAction(well, false), A::Act_None) << "a whole well offers nothing";
 }
 
+TEST_F(FiremanTest, AFiremanWhoseJobIsGivenUpAtTheWellLeavesItsPlaceAndDoesNotSetOutAgain) {
+    auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
+    auto* well = level.Add<WaterColumn>(O::Obj_WaterColumn, 3);
+    auto* barn = level.Add(O::Obj_Barn, 5);
+    Fireman* fireman = Firemen(house)[0];
+    level.Send(house, barn, A::Act_Obj_Build);
+    ASSERT_GE(level.StepUntil([&] { return well->bucket->activeSelf(); }), 0.0);
+    fireman->LeaveJob();
+    EXPECT_TRUE(well->queue.empty());
+    EXPECT_FALSE(well->bucket->activeSelf());
+    for (const auto& point : well->workPoints) EXPECT_TRUE(point->IsFree());
+    level.StepSeconds(3.0);
+    EXPECT_FALSE(fireman->haveWater);
+    EXPECT_EQ(fireman->currentAction, A::Act_None) << "it did not set out for the barn again";
+    ASSERT_GE(level.StepUntil([&] { return fireman->isAtHome; }, 10.0), 0.0);
+}
+
 TEST_F(FiremanTest, WithWaterItGoesStraightToItsJobAndThrowsIt) {
     auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
     auto* well = level.Add<WaterColumn>(O::Obj_WaterColumn, 5);
