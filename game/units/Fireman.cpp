@@ -105,6 +105,14 @@ void Fireman::LeaveWell() {
     Release(waterColumnWorkPoint, this);
 }
 
+void Fireman::LeaveJob() {
+    StopRoutine(wait_);
+    if (WaterColumn* well = targetWaterColumn.Get()) ShowObject(well->bucket, false);
+    LeaveWell();
+    haveWater = false;
+    Unit::LeaveJob();
+}
+
 void Fireman::GiveUpWithoutWell() {
     LeaveWell();
     if (ActionPanelsManager* panels = ActionPanelsManager::I())

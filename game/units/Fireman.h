@@ -50,6 +50,10 @@ public:
     void WaterColumn_StartGetWater();
     engine::Routine WaterColumn_GetWater();
 
+    // Also leaves the well: a fireman queued or filling for a job given up neither keeps its
+    // place nor sets out again with the water.
+    void LeaveJob() override;
+
     void WaterHitFinished() { needToStopWork = true; }
     void OnGremlinReached(Gremlin* enemy);
     void HonkOnEnemyDone();

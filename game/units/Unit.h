@@ -82,7 +82,7 @@ public:
     // Ends the unit's part in its job at once, wherever it is: it stops working or waiting,
     // frees its work point and walks home. The action queue calls it for the other units of a
     // job that is given up.
-    void LeaveJob();
+    virtual void LeaveJob();
 
     // Appends a point with pointID -1 at the work point's spot (the route's first point's depth).
     void AddWorkPointToPath(PathInfo& aPath, const WorkPoint* aWorkPoint);

@@ -136,6 +136,15 @@ TEST_F(RoutePreviewTest, ANewPreviewRestoresTheBlinkAndStartsAtFullSizeAndNoneCl
     EXPECT_FALSE(Highlighter().IsAnimating());
 }
 
+TEST_F(RoutePreviewTest, AnObjectNoHouseOfItsKindCouldReachShowsNoDots) {
+    level.Add<House>(O::Obj_FiremanHouse01, 1);  // the pile wants a worker
+    level.Add<Obstacle>(O::Obst_Stone01, 2);
+    BaseMapObject* pile = level.Add(O::Res_Wood, 4, 0, 1);
+    PathesUtility::HighlightPathesForObject(pile);
+    EXPECT_EQ(Highlighter().ShownDots(), 0);
+    EXPECT_TRUE(Highlighter().curObstacles.empty());
+}
+
 TEST_F(RoutePreviewTest, APausedGameHoldsThePreview) {
     StoneInTheWay();
     PathesUtility::HighlightPathesForObject(pile);

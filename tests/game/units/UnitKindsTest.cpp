@@ -201,6 +201,25 @@ TEST_F(HumoristTest, ItBoostsTheBuildingItWasSentToForItsStayAndPassesTheOthersB
     EXPECT_FLOAT_EQ(mill->HumoristBoostScale(), 1.0f);
 }
 
+TEST_F(HumoristTest, AWorkBoostDoesNotShortenTheStayAndAPauseHoldsIt) {
+    BoostsManager* boosts = BoostsManager::I();
+    boosts->LoadData({3});
+    level.StepSeconds(41.0);  // the boost's first cooldown
+    ASSERT_TRUE(boosts->UseBoost(BoostsManager::BoostType::WorkSpeed));
+    auto* house = level.Add<House>(O::Obj_HumoristHouse01, 1);
+    auto* mill = level.Add<ProductionBuilding>(O::Obj_Mill01, 3);
+    Humorist* humorist = FirstUnit<Humorist>(house);
+    level.Send(house, mill, A::Act_Obj_SpeedUpProduction);
+    ASSERT_GE(level.StepUntil([&] { return humorist->IsStaying(); }), 0.0);
+    level.StepSeconds(5.0);
+    AppTimer::I()->SetGameTimeScale(0.0f);
+    level.StepSeconds(30.0);
+    EXPECT_TRUE(humorist->IsStaying());
+    AppTimer::I()->SetGameTimeScale(1.0f);
+    const double rest = level.StepUntil([&] { return !humorist->IsStaying(); }, 30.0);
+    EXPECT_NEAR(rest, 15.0, 0.1);
+}
+
 TEST_F(HumoristTest, ASecondHumoristInsideKeepsTheBoostWhenTheFirstLeaves) {
     auto* first = level.Add<House>(O::Obj_HumoristHouse01, 1);
     auto* second = level.Add<House>(O::Obj_HumoristHouse01, 2);
@@ -446,6 +465,23 @@ TEST_F(FiremanTest, OnlyAWholeFilledWellAFiremanReachesLetsAWaterJobBeOrdered) {
     well->RestoreMechanism();
     EXPECT_TRUE(logic->CheckIfActionCanBeDone(A::Act_Obj_Build, barn));
     EXPECT_EQ(logic->GetAvailableAction(well, false), A::Act_None) << "a whole well offers nothing";
+}
+
+TEST_F(FiremanTest, AFiremanWhoseJobIsGivenUpAtTheWellLeavesItsPlaceAndDoesNotSetOutAgain) {
+    auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
+    auto* well = level.Add<WaterColumn>(O::Obj_WaterColumn, 3);
+    auto* barn = level.Add(O::Obj_Barn, 5);
+    Fireman* fireman = Firemen(house)[0];
+    level.Send(house, barn, A::Act_Obj_Build);
+    ASSERT_GE(level.StepUntil([&] { return well->bucket->activeSelf(); }), 0.0);
+    fireman->LeaveJob();
+    EXPECT_TRUE(well->queue.empty());
+    EXPECT_FALSE(well->bucket->activeSelf());
+    for (const auto& point : well->workPoints) EXPECT_TRUE(point->IsFree());
+    level.StepSeconds(3.0);
+    EXPECT_FALSE(fireman->haveWater);
+    EXPECT_EQ(fireman->currentAction, A::Act_None) << "it did not set out for the barn again";
+    ASSERT_GE(level.StepUntil([&] { return fireman->isAtHome; }, 10.0), 0.0);
 }
 
 TEST_F(FiremanTest, WithWaterItGoesStraightToItsJobAndThrowsIt) {
