@@ -85,7 +85,7 @@ TEST_F(LevelDataManagerTest, NextLevelStopsAtTheLastAndStillReportsBoth) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].first, "LevelStarted");
     EXPECT_EQ(sent[1].first, "LevelRestarted");
-    EXPECT_EQ(sent[1].second, 59);
+    EXPECT_EQ(sent[1].second, (game::AnalyticsManager::Params{{"levelNumber", 59}}));
 }
 
 TEST_F(LevelDataManagerTest, ACollectionItemIsFoundOnceItsCountIsAboveZero) {
