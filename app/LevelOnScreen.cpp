@@ -84,7 +84,7 @@ std::string KindSpriteName(int objectType) {
     return name;
 }
 
-void StartLevel(int level) {
+void RegisterScenes() {
     toolkit::SpriteCollection::SetDefaultCollections(
         {"objects", "units", "icons", "gui", "scenery", "ground"});
     game::RegisterTemplates();
@@ -94,6 +94,10 @@ void StartLevel(int level) {
         game::BuildGameScene();
         AddLevelOnScreen();
     });
+}
+
+void StartLevel(int level) {
+    RegisterScenes();
     game::Player& player = game::Player::I();
     if (player.CurrentLevel() != level) player.SetCurrentLevel(level);
     engine::SceneManager::LoadScene(game::kGameSceneName);

@@ -17,8 +17,10 @@ namespace app {
 // The layer the overlay is drawn on, by its own camera in front of the map's.
 inline constexpr int kOverlayLayer = 30;
 
-// Registers the game's scenes and templates (the level scene with the parts below), points
-// sprites without a collection at the art, and loads the level scene for `level`.
+// Registers the game's scenes and templates (the level scene with the parts below) and points
+// sprites without a collection at the art.
+void RegisterScenes();
+// RegisterScenes, then loads the level scene for `level`.
 void StartLevel(int level);
 
 // The lower-case name of an object kind, which names its placeholder picture.
