@@ -18,6 +18,11 @@ void Loader::MoveTo(const std::string& scene) {
     engine::SceneManager::LoadScene(kSceneName);
 }
 
+void Loader::Awake() {
+    // A very fast change must never show an empty bar.
+    if (engine::Renderer* render = progresRender.Get()) render->SetEnabled(false);
+}
+
 void Loader::Start() {
     StartRoutine(Load());
 }
@@ -29,7 +34,6 @@ void Loader::ShowSteps(int steps) {
 }
 
 engine::Routine Loader::Load() {
-    // A very fast change must never show an empty bar.
     if (engine::Renderer* render = progresRender.Get()) render->SetEnabled(false);
     std::string target = Player::I().NextScene();
     if (!engine::SceneManager::IsRegistered(target) || target == kSceneName) {

@@ -38,6 +38,7 @@ public:
     static void MoveTo(const std::string& scene);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

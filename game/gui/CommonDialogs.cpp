@@ -68,11 +68,29 @@ void GUIPanelsParams::ClearCallbacks() {
     OnMessageOk = nullptr;
 }
 
+namespace {
+
+// Lives beside the scenes for the whole run of an engine and clears the callbacks whenever a
+// scene has been loaded.
+class PanelParamsKeeper : public engine::Behaviour {
+protected:
+    void Awake() override {
+        engine::DontDestroyOnLoad(gameObject());
+        engine::SceneManager::sceneLoaded().Add(this, &PanelParamsKeeper::Loaded);
+    }
+    void OnDestroy() override {
+        engine::SceneManager::sceneLoaded().Remove(this, &PanelParamsKeeper::Loaded);
+    }
+
+private:
+    void Loaded(const std::string&) { GUIPanelsParams::ClearCallbacks(); }
+};
+
+}  // namespace
+
 void GUIPanelsParams::ClearOnSceneChange() {
-    static bool subscribed = false;
-    if (subscribed) return;
-    subscribed = true;
-    engine::SceneManager::sceneLoaded().Add([](const std::string&) { ClearCallbacks(); });
+    if (engine::FindObjectOfType<PanelParamsKeeper>() != nullptr) return;
+    engine::GameObject::Create("GUIPanelsParams")->AddComponent<PanelParamsKeeper>();
 }
 
 // ---- confirm and message ----

@@ -34,7 +34,7 @@ public:
     // Drops every callback. A callback holds a scene's objects, so none may outlive its use or
     // its scene: the windows take them out before running one, and a scene change clears them.
     static void ClearCallbacks();
-    // Runs once per process: clears the callbacks whenever a scene is loaded.
+    // From now on, clears the callbacks whenever a scene is loaded; safe to call again.
     static void ClearOnSceneChange();
 };
 

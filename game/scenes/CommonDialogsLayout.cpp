@@ -17,20 +17,39 @@ SpriteButton* FacesOf(toolkit::TouchItem* item) {
     return item->gameObject()->GetComponent<SpriteButton>();
 }
 
+// A mute button: its face shows muted as the disabled look, so the faces sit on a child of
+// their own and the button stays clickable while muted.
+toolkit::TouchItem* MuteButton(Transform* parent, const std::string& name, const std::string& text,
+                               engine::Vector3 local, engine::Ref<SpriteButton>& faces) {
+    GameObject* go = Child(parent, name, local);
+    go->AddComponent<engine::BoxCollider2D>()->SetSize({150.0f, 48.0f});
+    auto* item = go->AddComponent<toolkit::TouchItem>();
+    GameObject* face = Child(go->transform(), "Face", {});
+    auto* button = face->AddComponent<SpriteButton>();
+    const auto look = [&](const char* sprite) {
+        return Panel(Child(face->transform(), sprite, {}), sprite, {150.0f, 48.0f});
+    };
+    button->buttonSpriteNormal = look("button");
+    button->buttonSpriteHover = look("button");
+    button->buttonSpritePressed = look("button_pressed");
+    button->buttonSpriteDisabled = look("button_disabled");
+    Label(face->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
+    faces = button;
+    return item;
+}
+
 SettingsPanel* BuildSettings(Transform* root) {
     auto* w = Window<SettingsPanel>(root, "SettingsPanel", {560.0f, 520.0f});
     Transform* t = w->transform();
     Label(t, "Title", Text("settings_txt_header"), {0.0f, 220.0f, -1.0f}, 32.0f);
-    toolkit::TouchItem* sound = Button(t, "ButtonSound", Text("settings_btn_sound"),
-                                       {-170.0f, 150.0f, -1.0f}, {150.0f, 48.0f});
-    sound->OnClickItem.Add(w, &SettingsPanel::OnButtonSound_Clicked);
-    w->soundButton = FacesOf(sound);
+    MuteButton(t, "ButtonSound", Text("settings_btn_sound"), {-170.0f, 150.0f, -1.0f},
+               w->soundButton)
+        ->OnClickItem.Add(w, &SettingsPanel::OnButtonSound_Clicked);
     w->sliderSound = Slider(t, "SliderSound", {80.0f, 150.0f, -1.0f}, 260.0f);
     w->sliderSound->OnScroll.Add(w, &SettingsPanel::OnSliderSound_ValueChanged);
-    toolkit::TouchItem* music = Button(t, "ButtonMusic", Text("settings_btn_music"),
-                                       {-170.0f, 85.0f, -1.0f}, {150.0f, 48.0f});
-    music->OnClickItem.Add(w, &SettingsPanel::OnButtonMusic_Clicked);
-    w->musicButton = FacesOf(music);
+    MuteButton(t, "ButtonMusic", Text("settings_btn_music"), {-170.0f, 85.0f, -1.0f},
+               w->musicButton)
+        ->OnClickItem.Add(w, &SettingsPanel::OnButtonMusic_Clicked);
     w->sliderMusic = Slider(t, "SliderMusic", {80.0f, 85.0f, -1.0f}, 260.0f);
     w->sliderMusic->OnScroll.Add(w, &SettingsPanel::OnSliderMusic_ValueChanged);
     w->toggleFullscreen =

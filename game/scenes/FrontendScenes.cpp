@@ -5,12 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/frontend/ComicsStandIns.h"
-#include "game/gui/CommonDialogs.h"
 
 namespace game {
 
 void RegisterFrontendScenes() {
-    GUIPanelsParams::ClearOnSceneChange();
     engine::SceneManager::Register(std::string(kSplashSceneName), [] { BuildSplashScene(); });
     engine::SceneManager::Register(std::string(kLoaderSceneName), [] { BuildLoaderScene(); });
     engine::SceneManager::Register(std::string(kMainMenuSceneName), [] { BuildMainMenuScene(); });
