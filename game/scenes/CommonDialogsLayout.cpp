@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/EditionSwitches.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/scenes/SceneKit.h"
 
@@ -58,6 +59,9 @@ SettingsPanel* BuildSettings(Transform* root) {
     w->toggleSystemCursor =
         Toggle(t, "ToggleSystemCursor", Text("settings_txt_system_cursor"), {40.0f, 20.0f, -1.0f});
     w->toggleSystemCursor->OnToggle.Add(w, &SettingsPanel::OnToggleSystemCursor_Changed);
+    // A phone's screen and pointer are not the player's to choose.
+    w->toggleFullscreen->gameObject()->AddComponent<DesktopOnly>();
+    w->toggleSystemCursor->gameObject()->AddComponent<DesktopOnly>();
     toolkit::TouchItem* complexity = Button(t, "ButtonComplexity", Text("settings_btn_complexity"),
                                             {-130.0f, -55.0f, -1.0f}, {230.0f, 52.0f});
     complexity->OnClickItem.Add(w, &SettingsPanel::OnButtonComplexity_Clicked);

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "game/frontend/EditionSwitches.h"
 #include "game/frontend/MainMenu.h"
 #include "game/gui/vhClipAnimation.h"
 #include "game/scenes/CommonDialogsLayout.h"
@@ -148,6 +149,8 @@ void BuildMainMenuScene() {
     }
     manager->trophyButton = bar->transform()->Find("ButtonTrophies")->gameObject();
     manager->exitButton = bar->transform()->Find("ButtonQuit")->gameObject();
+    // Phones and tablets have no way to quit a game from inside it.
+    manager->exitButton->AddComponent<DesktopOnly>();
 
     GameObject* ui = Child(t, "Windows", {});
     PlayersPanel* players = BuildPlayersPanel(ui->transform());
