@@ -70,6 +70,27 @@ TEST_F(MainMenuTest, SixProfilesAndTheRefusedSeventh) {
     EXPECT_TRUE(WaitShown("NewPlayerPanel"));
 }
 
+TEST_F(MainMenuTest, AMenuWithoutAProfileAsksForOneAndCannotBeCancelled) {
+    EnterMenu();
+    ASSERT_TRUE(WaitShown("NewPlayerPanel"));
+    auto* panel = Window<game::NewPlayerPanel>("NewPlayerPanel");
+    EXPECT_TRUE(panel->isFirstLaunch);
+    EXPECT_EQ(panel->cancelButton->ButtonState(), game::SpriteButton::eButtonState::kDisabled);
+    panel->OnButtonCancel_Clicked();
+    // Play has nothing to play yet: it asks for the name again instead.
+    engine::FindObjectOfType<game::MainMenuManager>()->MoveToMap();
+    StepSeconds(0.5);
+    EXPECT_EQ(Scene(), "MainMenu");
+    ASSERT_TRUE(WaitShown("NewPlayerPanel"));
+    ASSERT_TRUE(Tap("MainMenu/Windows/NewPlayerPanel/NameInput"));
+    Type("Ann");
+    ASSERT_TRUE(Tap("MainMenu/Windows/NewPlayerPanel/ButtonOk"));
+    EXPECT_TRUE(WaitHidden("NewPlayerPanel"));
+    EXPECT_FALSE(Shown("PlayersPanel"));
+    EXPECT_EQ(Player::I().SelectedId(), "Ann");
+    EXPECT_FALSE(panel->isFirstLaunch);
+}
+
 TEST_F(MainMenuTest, ADeletedProfilesSlotIsReused) {
     AddProfile("Ann");
     AddProfile("Bob");
