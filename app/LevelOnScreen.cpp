@@ -22,7 +22,7 @@ std::string KindSpriteName(int objectType) {
     return name;
 }
 
-void StartLevel(int level) {
+void RegisterScenes() {
     toolkit::SpriteCollection::SetDefaultCollections(
         {"objects", "units", "icons", "gui", "scenery", "ground"});
     game::RegisterTemplates();
@@ -32,6 +32,10 @@ void StartLevel(int level) {
         game::BuildGameScene();
         engine::GameObject::Create("Level Looks")->AddComponent<LevelLooks>();
     });
+}
+
+void StartLevel(int level) {
+    RegisterScenes();
     game::Player& player = game::Player::I();
     if (player.CurrentLevel() != level) player.SetCurrentLevel(level);
     engine::SceneManager::LoadScene(game::kGameSceneName);

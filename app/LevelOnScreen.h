@@ -9,8 +9,10 @@
 
 namespace app {
 
-// Registers the game's scenes and templates (the level scene with the part below), points
-// sprites without a collection at the art, and loads the level scene for `level`.
+// Registers the game's scenes and templates (the level scene with the part below) and points
+// sprites without a collection at the art.
+void RegisterScenes();
+// RegisterScenes, then loads the level scene for `level`.
 void StartLevel(int level);
 
 // The lower-case name of an object kind, which names its placeholder picture.

@@ -48,7 +48,8 @@ std::string Quoted(const fs::path& path) {
 std::string UsageText() {
     return "usage: game [--level N] [--data DIR] [--fullscreen | --windowed] [--frames N] "
            "[--verbose]\n"
-           "  --level N      the level to play, 1 to 59 (default: the profile's current level)\n"
+           "  --level N      straight into level N, 1 to 59, for developers (default: the splash, "
+           "then the menu)\n"
            "  --data DIR     packaged data folder (default: GAME_DATA_DIR, or content/ beside the "
            "game)\n"
            "  --fullscreen   full screen for this run (default: the saved setting, at first full "

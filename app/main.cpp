@@ -11,8 +11,10 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/SceneManager.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "game/data/Player.h"
+#include "game/scenes/FrontendScenes.h"
 
 namespace {
 
@@ -47,8 +49,12 @@ int main(int argc, char** argv) {
         !problem.empty()) {
         return Refuse(problem);
     }
-    const int level = app::ChooseLevel(options.level, error);
-    if (level == 0) return Refuse(error);
+    // --level is the developer's way straight into a level; a player starts at the splash.
+    int level = 0;
+    if (options.level > 0) {
+        level = app::ChooseLevel(options.level, error);
+        if (level == 0) return Refuse(error);
+    }
 
     engine::SdlOptions window;
     window.fullscreen = options.screen == app::ScreenMode::FullScreen;
@@ -74,10 +80,16 @@ int main(int argc, char** argv) {
         if (!full)
             backend->SetWindowSize(game::Player::kWindowedWidth, game::Player::kWindowedHeight);
     }
-    engine::Log::Message("Level " + std::to_string(level) + " from " +
-                         engine::Paths::DataFolder().string() + ", saves in " +
+    const std::string start = level > 0 ? "Level " + std::to_string(level) : "Splash";
+    engine::Log::Message(start + " from " + engine::Paths::DataFolder().string() + ", saves in " +
                          engine::Paths::SaveFolder().string());
-    app::StartLevel(level);
+    game::RegisterFrontendScenes();
+    if (level > 0) {
+        app::StartLevel(level);
+    } else {
+        app::RegisterScenes();
+        engine::SceneManager::LoadScene(game::kSplashSceneName);
+    }
     for (long frame = 0; !engine::Application::IsQuitting(); ++frame) {
         if (options.frames > 0 && frame >= options.frames) break;
         engine.Frame();

@@ -35,6 +35,7 @@
 #include "game/gui/vhWindowManager.h"
 #include "game/objects/BaseObject.h"
 #include "game/scenes/TrophyFrame.h"
+#include "game/scenes/CommonDialogsLayout.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/SpriteCamera.h"
 #include "toolkit/SpriteCollection.h"
@@ -283,28 +284,6 @@ PausePanel* BuildPausePanel(Transform* root) {
     return w;
 }
 
-ConfirmPanel* BuildConfirmPanel(Transform* root) {
-    auto* w = Window<ConfirmPanel>(root, "ConfirmPanel", {540.0f, 300.0f});
-    Transform* t = w->transform();
-    w->title = KeepInside(Label(t, "Title", "", {0.0f, 100.0f, -1.0f}, 30.0f), 500.0f, 40.0f);
-    w->body = KeepInside(Label(t, "Body", "", {0.0f, 20.0f, -1.0f}, 22.0f), 480.0f, 110.0f);
-    Button(t, "ButtonYes", Text("common_btn_yes"), {-120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
-        ->OnClickItem.Add(w, &ConfirmPanel::OnButtonYes_Click);
-    Button(t, "ButtonNo", Text("common_btn_no"), {120.0f, -95.0f, -1.0f}, {200.0f, 52.0f})
-        ->OnClickItem.Add(w, &ConfirmPanel::OnButtonNo_Click);
-    return w;
-}
-
-SettingsPanel* BuildSettingsPanel(Transform* root) {
-    auto* w = Window<SettingsPanel>(root, "SettingsPanel", {460.0f, 300.0f});
-    Transform* t = w->transform();
-    KeepInside(Label(t, "Title", Text("settings_txt_header"), {0.0f, 95.0f, -1.0f}, 32.0f), 420.0f,
-               40.0f);
-    Button(t, "ButtonBack", Text("common_btn_back"), {0.0f, -90.0f, -1.0f})
-        ->OnClickItem.Add(w, &SettingsPanel::OnButtonBack_Click);
-    return w;
-}
-
 FinishPanel* BuildFinishPanel(Transform* root) {
     auto* w = Window<FinishPanel>(root, "FinishPanel", {660.0f, 540.0f});
     Transform* t = w->transform();
@@ -543,8 +522,7 @@ void BuildLevelFrame() {
     StartMessage* startMessage = BuildStartMessage(ui);
     PausePanel* pausePanel = BuildPausePanel(ui);
     pausePanel->_uiBlocker = Blocker(ui, "PauseBlocker", kBlockerZ + 1.0f);
-    SettingsPanel* settings = BuildSettingsPanel(ui);
-    ConfirmPanel* confirm = BuildConfirmPanel(ui);
+    const CommonDialogs dialogs = BuildCommonDialogs(ui);
     FinishPanel* finish = BuildFinishPanel(ui);
     const std::vector<vhWindow*> trophyWindows = BuildTrophyWindows(ui, "PausePanel");
 
@@ -554,7 +532,9 @@ void BuildLevelFrame() {
     auto* manager = windowsObject->AddComponent<vhWindowManager>();
     manager->shadow = windowShadow;
     manager->isNeedReverseAnims = true;
-    manager->windows = {startPanel, startMessage, pausePanel, settings, confirm, finish};
+    manager->windows = {startPanel,         startMessage,    pausePanel,
+                        dialogs.settings,   dialogs.confirm, finish,
+                        dialogs.complexity, dialogs.credits, dialogs.message};
     for (vhWindow* w : trophyWindows) manager->windows.emplace_back(w);
     auto* single = windowsObject->AddComponent<vhSingleWindowManager>();
     single->wndManager = manager;

@@ -123,9 +123,9 @@ TEST(GameExecutableHelpTest, DescribesTheOptionsAndSucceeds) {
     EXPECT_NE(run.out.find("--verbose"), std::string::npos);
 }
 
-// Without --level the selected profile's level opens: a save that stands at a level the data
-// has no file for is refused naming that level, where level 1 would have opened.
-TEST(GameExecutableSaveTest, WithoutALevelTheSavedOneIsChosen) {
+// Without --level the game starts at the splash, whatever level the profile stands at: a save
+// at a level the data has no file for still starts, and the save is left as it was.
+TEST(GameExecutableSaveTest, WithoutALevelTheSplashOpens) {
     const testsupport::TempDir saves;
     engine::Paths::SetSaveFolder(saves.path());
     game::Player& player = game::Player::I();
@@ -142,12 +142,9 @@ TEST(GameExecutableSaveTest, WithoutALevelTheSavedOneIsChosen) {
     };
     const std::string before = saved();
 
-    const Outcome run = RunGame({"--frames", "1"}, saves.path());
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "game: there is no level 8: \"" + kContent +
-                           "/Levels/level_08.txt\" does not exist (the profile's current level; "
-                           "choose one with --level N)\n");
-    // A refused start reads the save and leaves it as it was.
+    const Outcome run = RunGame({"--frames", "1", "--verbose"}, saves.path(), true);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Splash from "), std::string::npos) << run.err;
     EXPECT_EQ(saved(), before);
 }
 

@@ -121,6 +121,10 @@ Family FamilyOf(const SpriteName& s) {
     if (s.collection == "icons") return Family::Icon;
     if (s.collection == "units") return Family::Figure;
     if (s.collection == "gui") return n == "white" ? Family::Solid : Family::Panel;
+    // The front end's backgrounds and clouds are plain fields, not buildings.
+    if ((s.collection == "menu" || s.collection == "map") &&
+        HasAny(n, "background", "half", "cloud"))
+        return Family::Panel;
     if (Has(n, "house")) return Family::House;
     if (n.rfind("res_", 0) == 0) return Family::Pile;
     if (HasAny(n, "water", "lake", "fountain", "pond", "waterfall", "aqueduct", "akveduk"))

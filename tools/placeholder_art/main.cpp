@@ -133,6 +133,24 @@ bool WriteCollection(const fs::path& folder, const std::string& name,
     return ok;
 }
 
+// The "picture" entries are files of their own, shown without a collection (the splash
+// pictures, the game logo): the name is the path under the output folder, without ".png".
+bool WritePictures(const fs::path& out, const std::vector<art::SpriteName>& pictures) {
+    bool ok = true;
+    for (const art::SpriteName& p : pictures) {
+        const fs::path png = out / (p.name + ".png");
+        std::error_code ec;
+        fs::create_directories(png.parent_path(), ec);
+        SDL_Surface* picture = art::Paint(p, LabelFont(p.height));
+        if (picture == nullptr || IMG_SavePNG(picture, png.c_str()) != 0) {
+            std::fprintf(stderr, "placeholder_art: cannot write %s\n", png.c_str());
+            ok = false;
+        }
+        if (picture != nullptr) SDL_FreeSurface(picture);
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,6 +206,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     bool ok = true;
+    if (const auto pictures = collections.find("picture"); pictures != collections.end()) {
+        ok = WritePictures(out, pictures->second);
+        collections.erase(pictures);
+    }
     int count = 0;
     for (const auto& [name, sprites] : collections) {
         ok = WriteCollection(folder, name, sprites) && ok;

@@ -93,10 +93,9 @@ TEST_F(LevelDataManagerTest, NextLevelStopsAtTheLastAndStillReportsBoth) {
     EXPECT_EQ(game::Player::I().CurrentLevel(), 59);
     const auto& sent = game::AnalyticsManager::Sent();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].name, "LevelStarted");
-    EXPECT_EQ(sent[1].name, "LevelRestarted");
-    ASSERT_EQ(sent[1].parameters.size(), 1u);
-    EXPECT_EQ(sent[1].parameters[0], std::make_pair(std::string("levelNumber"), 59));
+    EXPECT_EQ(sent[0].first, "LevelStarted");
+    EXPECT_EQ(sent[1].first, "LevelRestarted");
+    EXPECT_EQ(sent[1].second, (game::AnalyticsManager::Params{{"levelNumber", 59}}));
 }
 
 TEST_F(LevelDataManagerTest, ACollectionItemIsFoundOnceItsCountIsAboveZero) {

@@ -71,7 +71,7 @@ public:
     int AllTrophiesReports() {
         const auto& sent = game::AnalyticsManager::Sent();
         return static_cast<int>(std::count_if(
-            sent.begin(), sent.end(), [](const auto& r) { return r.name == "AllTrophiesWon"; }));
+            sent.begin(), sent.end(), [](const auto& r) { return r.first == "AllTrophiesWon"; }));
     }
     void EarnAllBut(std::initializer_list<T> left) {
         for (int k = 0; k < static_cast<int>(T::MAX); ++k) {

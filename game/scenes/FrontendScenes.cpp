@@ -1,0 +1,23 @@
+#include "game/scenes/FrontendScenes.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "game/frontend/ComicsStandIns.h"
+
+namespace game {
+
+void RegisterFrontendScenes() {
+    engine::SceneManager::Register(std::string(kSplashSceneName), [] { BuildSplashScene(); });
+    engine::SceneManager::Register(std::string(kLoaderSceneName), [] { BuildLoaderScene(); });
+    engine::SceneManager::Register(std::string(kMainMenuSceneName), [] { BuildMainMenuScene(); });
+    engine::SceneManager::Register(std::string(kMetaMapSceneName), [] { BuildMetaMapScene(); });
+    for (int k = 1; k <= 7; ++k) {
+        engine::SceneManager::Register("Comics0" + std::to_string(k), [] {
+            engine::GameObject::Create("Comics")->AddComponent<ComicsPassOn>();
+        });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// The scenes around the levels: "Splash", "Loader", "MainMenu", "MetaMap" and the comics'
+// scenes, registered by name.
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::string_view kSplashSceneName = "Splash";
+inline constexpr std::string_view kLoaderSceneName = "Loader";
+inline constexpr std::string_view kMainMenuSceneName = "MainMenu";
+inline constexpr std::string_view kMetaMapSceneName = "MetaMap";
+
+// Registers every scene of this file; safe to call again.
+void RegisterFrontendScenes();
+
+// What each builder lays out in the active scene.
+void BuildSplashScene();
+void BuildLoaderScene();
+void BuildMainMenuScene();
+void BuildMetaMapScene();
+
+}  // namespace game
