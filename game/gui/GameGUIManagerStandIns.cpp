@@ -12,5 +12,4 @@ void DialogsManager::ShowDialog() {
     }
 }
 
-
 }  // namespace game

@@ -32,5 +32,4 @@ public:
     static bool HasImplementationForLevel(int level) { return false; }
 };
 
-
 }  // namespace game
