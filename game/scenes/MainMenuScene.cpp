@@ -9,6 +9,7 @@
 #include "game/scenes/CommonDialogsLayout.h"
 #include "game/scenes/FrontendScenes.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/TrophyFrame.h"
 
 namespace game {
 
@@ -158,6 +159,7 @@ void BuildMainMenuScene() {
     const CommonDialogs dialogs = BuildCommonDialogs(ui->transform());
     std::vector<vhWindow*> windows = {players, newPlayer};
     for (vhWindow* w : dialogs.All()) windows.push_back(w);
+    for (vhWindow* w : BuildTrophyWindows(ui->transform(), "")) windows.push_back(w);
     manager->windowManager = WindowManagers(ui->transform(), windows);
 
     manager->shadowScene = Shade(t, kShadeZ);

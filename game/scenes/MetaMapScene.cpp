@@ -10,6 +10,7 @@
 #include "game/scenes/FrontendScenes.h"
 #include "game/scenes/MetaMapLayout.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/TrophyFrame.h"
 
 namespace game {
 
@@ -138,7 +139,9 @@ void BuildMetaMapScene() {
 
     GameObject* ui = Child(t, "Windows", {});
     const CommonDialogs dialogs = BuildCommonDialogs(ui->transform());
-    manager->windowManager = WindowManagers(ui->transform(), dialogs.All());
+    std::vector<vhWindow*> windows = dialogs.All();
+    for (vhWindow* w : BuildTrophyWindows(ui->transform(), "")) windows.push_back(w);
+    manager->windowManager = WindowManagers(ui->transform(), windows);
     manager->shadowScene = Shade(t, kShadeZ);
 }
 

@@ -40,6 +40,20 @@ protected:
     }
 };
 
+// The menu's Trophies and Artefacts buttons open their screens; Back closes them.
+TEST_F(MainMenuTest, TheTrophyAndArtefactScreensOpenFromTheMenu) {
+    EnterMenu();
+    for (const auto& [button, window] :
+         {std::pair<const char*, const char*>{"ButtonTrophies", "AchievementsPanel"},
+          {"ButtonArtefacts", "ArtefactsPanel"}}) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(Tap((std::string("MainMenu/BottomPanel/") + button).c_str()));
+        ASSERT_TRUE(WaitShown(window));
+        ASSERT_TRUE(Tap((std::string("MainMenu/Windows/") + window + "/ButtonOk").c_str()));
+        ASSERT_TRUE(WaitHidden(window));
+    }
+}
+
 TEST_F(MainMenuTest, SixProfilesAndTheRefusedSeventh) {
     AddProfile("Ann");
     EnterMenu();
