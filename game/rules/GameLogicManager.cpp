@@ -10,6 +10,7 @@
 #include "game/gui/PathesUtility.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/Cableway.h"
+#include "game/objects/ChestProduct.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
 #include "game/objects/Portal.h"
@@ -169,6 +170,11 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
     }
     if (obj->IsGremlin()) return A::Act_Obj_Demolish;
     if (auto special = SpecialQuestAction(*obj)) return *special;
+    if (ChestProduct::IsChestKind(obj->GetObjectType())) {
+        auto* chest = dynamic_cast<ChestProduct*>(obj);
+        return chest && chest->state == ChestProduct::State::close ? A::Acr_Obj_Enable
+                                                                   : A::Act_None;
+    }
     return A::Act_None;
 }
 
@@ -209,6 +215,10 @@ void GameLogicManager::OnSelectedObjectChanged(BaseObject* obj) {
     if (action != A::Act_Obj_SpeedUpProduction && action != A::Act_Obj_HealWorker &&
         action != A::Act_Obj_RepairBuilding) {
         action = GetAvailableAction(obj, false);
+    }
+    if (auto* hidingPlace = dynamic_cast<ChestProduct*>(obj);
+        hidingPlace && obj->IsHidingPlace() && hidingPlace->isConditionVar2) {
+        return;
     }
     if (action == A::Act_None) return;
 

@@ -14,6 +14,7 @@
 #include "game/objects/Obstacle.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/templates/ProducerTemplates.h"
+#include "game/templates/StagedTemplates.h"
 #include "game/units/FigureAnimator.h"
 #include "game/units/Worker.h"
 #include "toolkit/Sprite.h"
@@ -164,6 +165,8 @@ void RegisterTemplates() {
     Register("prefab_workPanel", BuildWorkPanel);
     // The producing and trading buildings and the obstacles, over the placeholders above.
     RegisterProducerTemplates();
+    // Chests, landmarks and trees, whose looks follow their stages.
+    RegisterStagedTemplates();
 }
 
 }  // namespace game
