@@ -13,6 +13,7 @@
 #include "game/objects/ChestProduct.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/Landmarks.h"
 #include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
@@ -149,6 +150,10 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
         if (farm->isDestroyed) return A::Act_Obj_Upgrade;
         return farm->productionCompleted ? A::Act_Obj_Work : A::Act_None;
     }
+    if (obj->IsLantern()) {
+        auto* lantern = dynamic_cast<Lantern*>(obj);
+        return lantern && lantern->isDestroyed ? A::Act_Obj_Build : A::Act_None;
+    }
     if (rules::IsTradeHall(*obj)) {
         auto* hall = dynamic_cast<Hall*>(obj);
         if (obj->IsAlchemylab() && hall && !hall->isRestored) return A::Act_Obj_Build;
@@ -158,8 +163,17 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
         auto* altar = dynamic_cast<Altar*>(obj);
         return altar && !altar->isRestored ? A::Act_Obj_Build : A::Act_None;
     }
-    // Lanterns, trees, barns, tables, landmarks, seasonal objects and chests read the states of
-    // their own classes; they offer their actions once those classes exist.
+    if (obj->IsBarn()) {
+        auto* barn = dynamic_cast<Barn*>(obj);
+        if (!barn) return A::Act_None;
+        if (barn->state == Barn::State::destroyed) return A::Act_Obj_Build;
+        return barn->state == Barn::State::mid ? A::Act_Obj_Upgrade : A::Act_None;
+    }
+    if (obj->IsStoneheadge() || obj->IsBeeHives() || obj->IsMagicLamp() || obj->IsFishNet() ||
+        obj->IsTower() || obj->IsWharf() || obj->IsStatue() || obj->IsCastle()) {
+        auto* landmark = dynamic_cast<Landmark*>(obj);
+        return landmark && !landmark->isRestore ? A::Act_Obj_Build : A::Act_None;
+    }
     if (obj->IsPortal()) {
         auto* portal = dynamic_cast<Portal*>(obj);
         return portal && !portal->isActivated ? A::Act_Obj_Build : A::Act_None;

@@ -118,6 +118,13 @@ private:
     void BuildInPlace(BaseMapObject* place);
     void UpgradeBuilding(BaseMapObject* obj);
     void CountBuiltHouse(ObjectType type, bool saveOthers);
+    // The build job's result on a landmark; false when obj is none.
+    bool RestoreLandmark(BaseMapObject* obj);
+    // The guardian paired with a restored landmark leaves: hidden, then removed half a second
+    // later.
+    template <class G>
+    void SendOffGuardian(std::map<int, engine::Ref<BaseMapObject>>& list, int pair,
+                         void (G::*hide)());
 
     int lastProductId_ = 0;
 };

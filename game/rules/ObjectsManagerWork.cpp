@@ -10,6 +10,7 @@
 #include "game/objects/BuildingPlace.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/Landmarks.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
@@ -92,6 +93,44 @@ void ObjectsManager::UpgradeBuilding(BaseMapObject* obj) {
     GameLogicManager::I()->AfterObjectCreated(building);
 }
 
+template <class G>
+void ObjectsManager::SendOffGuardian(std::map<int, engine::Ref<BaseMapObject>>& list, int pair,
+                                     void (G::*hide)()) {
+    const auto it = list.find(pair);
+    if (it == list.end()) return;
+    auto* guardian = dynamic_cast<G*>(it->second.Get());
+    if (!guardian) return;
+    (guardian->*hide)();
+    if (guardian->DeInit(true, 0.5f)) Unlist(guardian);
+}
+
+bool ObjectsManager::RestoreLandmark(BaseMapObject* obj) {
+    if (auto* barn = dynamic_cast<Barn*>(obj); barn && obj->IsBarn()) {
+        barn->SetState(Barn::State::mid);
+        return true;
+    }
+    if (auto* lantern = dynamic_cast<Lantern*>(obj); lantern && obj->IsLantern()) {
+        lantern->Restore();
+        return true;
+    }
+    auto* landmark = dynamic_cast<Landmark*>(obj);
+    if (!landmark) return false;
+    if (obj->IsBeeHives()) {
+        landmark->Restore();
+        SendOffGuardian<Bees>(beesList, obj->additionalInfo_2, &Bees::HideBees);
+    } else if (obj->IsMagicLamp()) {
+        landmark->Restore();
+        engine::Log::Message("MAGIC_LAMP " + std::to_string(obj->additionalInfo_2));
+        SendOffGuardian<Ifrit>(ifritList, obj->additionalInfo_2, &Ifrit::HideIfrit);
+    } else if (obj->IsStoneheadge() || obj->IsFishNet() || obj->IsTower() || obj->IsWharf() ||
+               obj->IsStatue() || obj->IsCastle()) {
+        landmark->Restore();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
     if (!obj) return;
     GameLogicManager* logic = GameLogicManager::I();
@@ -112,9 +151,10 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
     }
     switch (action) {
         case A::Act_Obj_Build: {
-            // Trees, landmarks and seasonal objects restore themselves once their classes exist.
             auto* hall = dynamic_cast<Hall*>(obj);
-            if (auto* altar = dynamic_cast<Altar*>(obj); altar && obj->IsAltar()) {
+            if (RestoreLandmark(obj)) {
+                // restored, its guardian sent off
+            } else if (auto* altar = dynamic_cast<Altar*>(obj); altar && obj->IsAltar()) {
                 altar->Restore();
             } else if (obj->IsAlchemylab() && hall && !hall->isRestored) {
                 hall->Restore();
@@ -130,6 +170,10 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
         case A::Act_Obj_Upgrade:
             if (auto* farm = dynamic_cast<Farm*>(obj); farm && obj->IsFarm()) {
                 farm->Restore();
+                logic->AfterObjectCreated(obj);
+            } else if (auto* barn = dynamic_cast<Barn*>(obj); barn && obj->IsBarn()) {
+                barn->SetState(Barn::State::full);
+                SendOffGuardian<Geese>(geeseList, obj->additionalInfo_2, &Geese::Hide);
                 logic->AfterObjectCreated(obj);
             } else if (rules::IsAnyHouse(*obj) || obj->IsProductionBuilding()) {
                 UpgradeBuilding(obj);

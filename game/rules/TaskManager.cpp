@@ -11,6 +11,7 @@
 #include "game/data/Player.h"
 #include "game/data/ProjectSettings.h"
 #include "game/objects/BaseMapObject.h"
+#include "game/objects/Landmarks.h"
 #include "game/objects/QuestObject.h"
 #include "game/rules/GameLogicManager.h"
 
@@ -336,6 +337,10 @@ bool PassesCreatedTest(BaseObject* obj) {
         case ObjectType::Obj_uniqobjquest_q10: {
             auto* quest = dynamic_cast<QuestObject*>(obj);
             return quest && quest->state == QuestObject::State::stage2;
+        }
+        case ObjectType::Obj_Barn: {
+            auto* barn = dynamic_cast<Barn*>(obj);
+            return barn && barn->state == Barn::State::full;
         }
         default:
             break;

@@ -10,8 +10,10 @@
 #include "engine/Transform.h"
 #include "game/gui/ObjectsHighlighter.h"
 #include "game/objects/ChestProduct.h"
+#include "game/objects/Landmarks.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "toolkit/Sprite.h"
+#include "toolkit/SpriteAnimation.h"
 #include "toolkit/TextMesh.h"
 #include "toolkit/TouchItem.h"
 
@@ -96,9 +98,125 @@ void BuildChest(GameObject& root, const ChestLook& look) {
     chest->tentacles = std::move(tentacles);
 }
 
+// ---- landmarks and their guardians ----
+
+constexpr const char* kGuardianClips = "guardianClips";
+
+void RegisterGuardianClips() {
+    auto library = std::make_shared<toolkit::SpriteAnimationLibrary>(kGuardianClips);
+    for (const char* side : {"left", "right"}) {
+        for (int n = 1; n <= 3; ++n) {
+            toolkit::SpriteAnimationClip clip;
+            clip.name = std::string("Troll_idle_") + side + "_" + std::to_string(n);
+            clip.fps = 4.0f;
+            toolkit::SpriteAnimationFrame frame;
+            frame.spriteName = "guardian_idle_" + std::string(side) + "_" + std::to_string(n);
+            clip.frames.push_back(frame);
+            library->AddClip(std::move(clip));
+        }
+    }
+    toolkit::SpriteAnimationLibrary::Register(library);
+}
+
+engine::Ref<engine::GameObject> Hidden(GameObject& root, std::string name,
+                                       const std::string& sprite,
+                                       Vector3 local = {0.0f, 0.0f, -1.0f}) {
+    return SpritePart(root, std::move(name), sprite, local, false)->gameObject();
+}
+
+void BuildLantern(GameObject& root) {
+    toolkit::Sprite* glow = SpritePart(root, "glow", "lantern_glow", {0.0f, 30.0f, -1.0f}, false);
+    Staged<Lantern>(root, "lantern_destroyed")->shinwSprite = glow;
+}
+
+void BuildCastle(GameObject& root) {
+    auto particles = Hidden(root, "particles", "castle_sparkles");
+    Staged<Castle>(root, "castle")->m_Particles = particles;
+}
+
+void BuildBeehives(GameObject& root) {
+    auto swarm = Hidden(root, "bees", "bees_about_the_hive", {0.0f, 40.0f, -1.0f});
+    Staged<Beehives>(root, "beehive_1_destroy")->bees = swarm;
+}
+
+template <class G>
+G* BuildGuardian(GameObject& root, const std::string& sprite) {
+    GameObject* swarm = templates::Part(root, "swarm");
+    GameObject* particles = SpritePart(root, "particles", "guardian_sparkles")->gameObject();
+    G* guardian = Staged<G>(root, sprite);
+    guardian->bees = swarm;
+    guardian->beesParticles = particles;
+    return guardian;
+}
+
+template <class G>
+void BuildIdleGuardian(GameObject& root, const std::string& sprite) {
+    toolkit::Sprite* model = SpritePart(root, "model", sprite, {0.0f, 0.0f, -1.0f});
+    auto* clips = model->gameObject()->AddComponent<toolkit::SpriteAnimator>();
+    clips->SetLibrary(toolkit::SpriteAnimationLibrary::Find(kGuardianClips));
+    clips->SetDefaultClipId(0);
+    BuildGuardian<G>(root, sprite)->animator = clips;
+}
+
+template <class L>
+void BuildSignalled(GameObject& root, const std::string& sprite, const std::string& signal) {
+    auto mark = Hidden(root, "signal", signal, {0.0f, 60.0f, -1.0f});
+    Staged<L>(root, sprite)->signal = mark;
+}
+
+void BuildStoneheadge(GameObject& root) {
+    auto sparkles = Hidden(root, "sparkles", "stonehenge_sparkles");
+    Staged<Stoneheadge>(root, "stonehenge_part_1_broken")->sparkleParticles = sparkles;
+}
+
+void BuildBarn(GameObject& root) {
+    auto scaffold = Hidden(root, "scaffold", "barn_scaffold");
+    auto smoke = Hidden(root, "smoke", "barn_smoke", {0.0f, 50.0f, -1.0f});
+    Staged<Barn>(root, "barn_1_destroy")->effects = {scaffold, smoke};
+}
+
+void BuildMagicLamp(GameObject& root) {
+    auto glow = Hidden(root, "glow", "magiclamp_glow");
+    Staged<MagicLamp>(root, "magiclamp_1_destroy")->effect = glow;
+}
+
+void BuildHolidayScene(GameObject& root) {
+    auto left = Hidden(root, "light0", "holiday_light", {-40.0f, 40.0f, -1.0f});
+    auto right = Hidden(root, "light1", "holiday_light", {40.0f, 40.0f, -1.0f});
+    Staged<HolidayScene>(root, "holiday_scene")->lights = {left, right};
+}
+
 }  // namespace
 
 void RegisterStagedTemplates() {
+    using engine::Templates;
+    RegisterGuardianClips();
+    Templates::Register("prefab_lantern", BuildLantern);
+    Templates::Register("prefab_castle", BuildCastle);
+    Templates::Register("prefab_beehives", BuildBeehives);
+    Templates::Register("prefab_bees",
+                        [](GameObject& root) { BuildGuardian<Bees>(root, "bees_1"); });
+    Templates::Register("prefab_ifrit",
+                        [](GameObject& root) { BuildIdleGuardian<Ifrit>(root, "ifrit"); });
+    Templates::Register("prefab_geese",
+                        [](GameObject& root) { BuildIdleGuardian<Geese>(root, "geese"); });
+    Templates::Register("prefab_statue", [](GameObject& root) {
+        BuildSignalled<Statue>(root, "statue_broken", "statue_signal");
+    });
+    Templates::Register("prefab_tower", [](GameObject& root) {
+        BuildSignalled<Tower>(root, "tower", "tower_fire");
+    });
+    Templates::Register("prefab_stoneHeadge", BuildStoneheadge);
+    Templates::Register("prefab_wharf",
+                        [](GameObject& root) { Staged<Wharf>(root, "port_broken"); });
+    Templates::Register("prefab_fishnet",
+                        [](GameObject& root) { Staged<FishNet>(root, "fish_net_broken"); });
+    Templates::Register("prefab_barn", BuildBarn);
+    Templates::Register("prefab_magiclamp", BuildMagicLamp);
+    Templates::Register("prefab_holidayScene", BuildHolidayScene);
+    Templates::Register("prefab_holidayTable",
+                        [](GameObject& root) { Staged<HolidayTable>(root, "holiday_table"); });
+
     for (const ChestLook& look : kChests) {
         engine::Templates::Register(look.prefab,
                                     [&look](GameObject& root) { BuildChest(root, look); });

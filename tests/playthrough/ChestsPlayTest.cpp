@@ -21,7 +21,6 @@ using game::ChestProduct;
 using OT = game::ObjectType;
 using RT = game::ResourceType;
 
-constexpr int kLevel = 44;
 constexpr int kChest = 2;
 
 struct ChestCase {
@@ -66,17 +65,11 @@ const ChestCase kCases[] = {
      OT::Res_Stone, 10, OT::Obj_None, RT::Res_Stone, RT::Res_Food},
 };
 
-class ChestKindPlay : public ::testing::TestWithParam<ChestCase> {
+class ChestKindPlay : public testsupport::StagedLevelTest<::testing::TestWithParam<ChestCase>> {
 protected:
     void SetUp() override {
         const ChestCase& c = GetParam();
-        data.WriteLevel(
-            kLevel,
-            testsupport::StarLevel(
-                "", testsupport::OnArm(0, kChest, static_cast<int>(c.type), 0, c.info2, c.info3),
-                1));
-        level = std::make_unique<testsupport::LevelHarness>(data.path());
-        ASSERT_TRUE(level->LoadAndStart(kLevel));
+        Load(testsupport::OnArm(0, kChest, static_cast<int>(c.type), 0, c.info2, c.info3), 1);
         if (c.costItem != RT::Res_Food) level->Stock()[c.costItem] += 1;
     }
 
@@ -89,9 +82,6 @@ protected:
         }
         return piles;
     }
-
-    testsupport::StagedData data;
-    std::unique_ptr<testsupport::LevelHarness> level;
 };
 
 TEST_P(ChestKindPlay, AWorkerOpensItAndItsProductsAreCarriedHome) {
@@ -130,21 +120,14 @@ TEST_P(ChestKindPlay, AWorkerOpensItAndItsProductsAreCarriedHome) {
     if (c.secondPile != OT::Obj_None) {
         EXPECT_EQ(level->Stock()[c.secondSlot], before[c.secondSlot] + 1);
     }
-    for (const engine::LogEntry& entry : log.Entries()) {
-        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
-    }
+    ExpectNoErrors(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChestKindPlay, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ChestPlayTest : public ::testing::Test {
+class ChestPlayTest : public testsupport::StagedLevelTest<> {
 protected:
-    void Load(const std::string& objects, int arms, const std::string& stock = "") {
-        data.WriteLevel(kLevel, testsupport::StarLevel(stock, objects, arms));
-        level = std::make_unique<testsupport::LevelHarness>(data.path());
-        ASSERT_TRUE(level->LoadAndStart(kLevel));
-    }
     ChestProduct* Chest(int id) { return dynamic_cast<ChestProduct*>(level->Object(id)); }
     // A quest object of the kind, listed by the registry like a level's own.
     game::QuestObject* Quest(OT type, int id) {
@@ -155,9 +138,6 @@ protected:
         game::ObjectsManager::I()->objectsList.emplace_back(quest);
         return quest;
     }
-
-    testsupport::StagedData data;
-    std::unique_ptr<testsupport::LevelHarness> level;
 };
 
 TEST_F(ChestPlayTest, APipeOpenedWhileThePauseLastsTurnsOneValveAndUnlocksTheHidingPlace) {

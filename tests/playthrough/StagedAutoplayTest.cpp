@@ -40,8 +40,8 @@ TEST_P(StagedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     }
 }
 
-// 41 chests.
-INSTANTIATE_TEST_SUITE_P(Fixtures, StagedLevelAutoplay, ::testing::Values(41),
+// 41 chests, 42 landmarks with guardians, 43 plain landmarks.
+INSTANTIATE_TEST_SUITE_P(Fixtures, StagedLevelAutoplay, ::testing::Values(41, 42, 43),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "game/core/AppTimer.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
@@ -44,9 +45,10 @@ public:
 
 // A house of three workers at point 1 and the objects given, each at the end of its own arm of
 // paths from the house; points are 400 apart on a star.
+constexpr const char* kGemTask = R"([{"task_type": 4, "task_amount": 500}])";
+
 inline std::string StarLevel(const std::string& startExtras, const std::string& objects, int arms,
-                             const std::string& tasks = R"([{"task_type": 4,
-                              "task_amount": 500}])") {
+                             const std::string& tasks = kGemTask) {
     std::string points = R"({"id": 1, "pos_x": 0, "pos_y": 0})";
     std::string joints;
     const int dx[] = {400, 0, -400, 0, 400, -400, 400, -400};
@@ -98,5 +100,26 @@ inline bool Settle(LevelHarness& level, double seconds = 60.0) {
         },
         seconds);
 }
+
+// A test on a star level of its own: Load writes it as level 44 and starts it.
+template <class Base = ::testing::Test>
+class StagedLevelTest : public Base {
+protected:
+    static constexpr int kLevel = 44;
+
+    void Load(const std::string& objects, int arms, const std::string& tasks = kGemTask) {
+        data.WriteLevel(kLevel, StarLevel("", objects, arms, tasks));
+        level = std::make_unique<LevelHarness>(data.path());
+        ASSERT_TRUE(level->LoadAndStart(kLevel));
+    }
+    static void ExpectNoErrors(const engine::LogCapture& log) {
+        for (const engine::LogEntry& entry : log.Entries()) {
+            EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+        }
+    }
+
+    StagedData data;
+    std::unique_ptr<LevelHarness> level;
+};
 
 }  // namespace testsupport
