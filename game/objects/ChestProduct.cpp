@@ -15,8 +15,10 @@
 #include "game/data/ObjectsDataManager.h"
 #include "game/data/Player.h"
 #include "game/gui/Inventory.h"
+#include "game/objects/ObjectParts.h"
 #include "game/objects/Obstacle.h"
 #include "game/objects/QuestObject.h"
+#include "game/objects/StagedObjects.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/presentation/EffectItemFly.h"
 #include "game/presentation/EffectManager.h"
@@ -28,23 +30,14 @@ namespace game {
 
 namespace {
 
+using namespace parts;
+
 using OT = ObjectType;
 using RT = ResourceType;
 
 // The pile kind named like a resource (Res_Wood is both); none for resources without a pile.
 std::optional<ObjectType> PileOf(ResourceType type) {
     return EnumFromName<ObjectType>(EnumName(type));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool active) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(active);
-}
-
-void SetText(const engine::Ref<toolkit::TextMesh>& label, const char* key) {
-    if (toolkit::TextMesh* text = label.Get()) {
-        text->SetText(LocalizationManager::GetLocalizedString(key));
-        text->Commit();
-    }
 }
 
 struct OpenedLook {
@@ -293,6 +286,16 @@ void ChestProduct::ApplySideEffects() {
     const int level = Player::I().CurrentLevel();
     using S = QuestObject::State;
     if (IsPipe()) {
+        if (level == 13) {
+            for (MagicTree* tree : ObjectsOfLevel<MagicTree>(GameConsts::IsKOMTree)) {
+                if (tree->state == MagicTree::State::stage1) {
+                    tree->RestorePipe();
+                } else if (tree->state == MagicTree::State::stage2) {
+                    tree->SetNextState();
+                    tree->RestorePipe();
+                }
+            }
+        }
         if (level == 24) {
             for (QuestObject* q : ObjectsOfLevel<QuestObject>(GameConsts::IsObj_uniqobjquest_q8)) {
                 if (q->state == S::stage1) {

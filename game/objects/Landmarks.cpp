@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/core/Schedule.h"
+#include "game/objects/ObjectParts.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -18,18 +19,12 @@ namespace game {
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool active) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(active);
-}
+using namespace parts;
 
 void SetAlpha(toolkit::Sprite& sprite, float alpha) {
     engine::Color c = sprite.color();
     c.a = alpha;
     sprite.SetColor(c);
-}
-
-void PlaySound(AudioClipId id) {
-    if (AudioManager* audio = AudioManager::I()) audio->PlaySound(id, 0.0f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ public:
     State state = State::stage1;
     bool IsMechRestore = false;  // a mechanism or pipe chest has repaired it
     int countValve = 0;          // valves an opened pipe chest has turned
+    int countOpenTables = 0;     // quest tables laid next to a gap
 
     void SetState(State newState) { state = newState; }
     // One stage on; the last stays.

@@ -118,6 +118,10 @@ private:
     void BuildInPlace(BaseMapObject* place);
     void UpgradeBuilding(BaseMapObject* obj);
     void CountBuiltHouse(ObjectType type, bool saveOthers);
+    // The build and upgrade jobs' results on the trees, tables and seasonal objects; false when
+    // obj is none of them.
+    bool GrowByBuild(BaseMapObject* obj);
+    bool GrowByUpgrade(BaseMapObject* obj);
     // The build job's result on a landmark; false when obj is none.
     bool RestoreLandmark(BaseMapObject* obj);
     // The guardian paired with a restored landmark leaves: hidden, then removed half a second

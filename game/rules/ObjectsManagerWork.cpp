@@ -12,6 +12,7 @@
 #include "game/objects/House.h"
 #include "game/objects/Landmarks.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/objects/StagedObjects.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/RuleFamilies.h"
@@ -104,6 +105,61 @@ void ObjectsManager::SendOffGuardian(std::map<int, engine::Ref<BaseMapObject>>& 
     if (guardian->DeInit(true, 0.5f)) Unlist(guardian);
 }
 
+bool ObjectsManager::GrowByBuild(BaseMapObject* obj) {
+    if (auto* dead = dynamic_cast<DeadTree*>(obj); dead && obj->IsDeadTree()) {
+        dead->Restore();
+        return true;
+    }
+    if (auto* garden = dynamic_cast<GardenTree*>(obj); garden && obj->IsGardenTree()) {
+        garden->SetState(GardenTree::State::sprout);
+        return true;
+    }
+    if (auto* tables = dynamic_cast<QuestTables*>(obj);
+        tables && (obj->IsQuest_tables() || obj->IsObst_gapr() || obj->IsObst_crystalr())) {
+        tables->SetState(QuestTables::State::sprout);
+        return true;
+    }
+    if (auto* tree = dynamic_cast<MagicTree*>(obj)) {
+        tree->SetNextState();
+        return true;
+    }
+    if (auto* seasonal = dynamic_cast<SeasonalObject*>(obj)) {
+        using S = SeasonalObject::State;
+        if (seasonal->state == S::bed) {
+            seasonal->SetState(S::sprout);
+        } else if (seasonal->state == S::tree && !obj->IsChristmasBall()) {
+            seasonal->SetState(S::enable);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ObjectsManager::GrowByUpgrade(BaseMapObject* obj) {
+    if (auto* garden = dynamic_cast<GardenTree*>(obj); garden && obj->IsGardenTree()) {
+        garden->SetState(GardenTree::State::tree);
+        Player& player = Player::I();
+        player.SetgardentreeFullCount(player.gardentreeFullCount() + 1);
+        engine::Log::Message("gardentreeFullCount " + std::to_string(player.gardentreeFullCount()));
+        player.Save();
+        return true;
+    }
+    if (auto* tables = dynamic_cast<QuestTables*>(obj);
+        tables && (obj->IsQuest_tables() || obj->IsObst_gapr() || obj->IsObst_crystalr())) {
+        tables->SetState(QuestTables::State::tree);
+        return true;
+    }
+    if (auto* seasonal = dynamic_cast<SeasonalObject*>(obj)) {
+        seasonal->SetState(SeasonalObject::State::tree);
+        return true;
+    }
+    if (auto* tree = dynamic_cast<MagicTree*>(obj)) {
+        tree->SetNextState();
+        return true;
+    }
+    return false;
+}
+
 bool ObjectsManager::RestoreLandmark(BaseMapObject* obj) {
     if (auto* barn = dynamic_cast<Barn*>(obj); barn && obj->IsBarn()) {
         barn->SetState(Barn::State::mid);
@@ -147,13 +203,17 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
         !obj->IsObj_uniqobjquest_q2()) {
         logic->BeforeObjectDestroyed(obj);
         if (!obj->IsFern() && obj->DeInit(true, 0.1f)) Unlist(obj);
-        // Magic trees at their last stage move on here once their class exists.
+        auto* tree = dynamic_cast<MagicTree*>(obj);
+        if (tree && (obj->IsMagicTree() || obj->IsKOMTree() || obj->IsDeadMTree()) &&
+            tree->state == MagicTree::State::stage4) {
+            tree->SetNextState();
+        }
     }
     switch (action) {
         case A::Act_Obj_Build: {
             auto* hall = dynamic_cast<Hall*>(obj);
-            if (RestoreLandmark(obj)) {
-                // restored, its guardian sent off
+            if (GrowByBuild(obj) || RestoreLandmark(obj)) {
+                // advanced, or restored with its guardian sent off
             } else if (auto* altar = dynamic_cast<Altar*>(obj); altar && obj->IsAltar()) {
                 altar->Restore();
             } else if (obj->IsAlchemylab() && hall && !hall->isRestored) {
@@ -175,6 +235,8 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
                 barn->SetState(Barn::State::full);
                 SendOffGuardian<Geese>(geeseList, obj->additionalInfo_2, &Geese::Hide);
                 logic->AfterObjectCreated(obj);
+            } else if (GrowByUpgrade(obj)) {
+                logic->AfterObjectCreated(obj);
             } else if (rules::IsAnyHouse(*obj) || obj->IsProductionBuilding()) {
                 UpgradeBuilding(obj);
             } else {
@@ -183,6 +245,18 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
             break;
         case A::Act_Obj_Work:
             if (auto* farm = dynamic_cast<Farm*>(obj); farm && obj->IsFarm()) farm->InitFarm();
+            break;
+        case A::Act_Res_Take:
+            if (auto* tree = dynamic_cast<MagicTree*>(obj); tree && obj->IsDeadMTree()) {
+                tree->SetNextState();
+            }
+            break;
+        case A::Acr_Obj_Enable:
+            if (auto* seasonal = dynamic_cast<SeasonalObject*>(obj);
+                seasonal && (obj->IsJackLantern() || obj->IsChristmasTree())) {
+                seasonal->SetState(SeasonalObject::State::enable);
+                logic->AfterObjectCreated(obj);
+            }
             break;
         case A::Act_Obj_Demolish:
             logic->BeforeObjectDestroyed(obj);

@@ -11,6 +11,8 @@
 #include "game/gui/ObjectsHighlighter.h"
 #include "game/objects/ChestProduct.h"
 #include "game/objects/Landmarks.h"
+#include "game/objects/QuestObject.h"
+#include "game/objects/StagedObjects.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/SpriteAnimation.h"
@@ -186,6 +188,90 @@ void BuildHolidayScene(GameObject& root) {
     Staged<HolidayScene>(root, "holiday_scene")->lights = {left, right};
 }
 
+// ---- trees, tables and seasonal objects ----
+
+// Children 0 to 2 are the hint panel, the leaves and the trunk; child 3 the crown the later stages
+// show.
+void BuildMagicTree(GameObject& root, const std::string& sprite) {
+    GameObject* panel = Part(root, "tradePanel", {0.0f, 160.0f, -50.0f}, false);
+    SpritePart(*panel, "background", "trade_panel_bg");
+    auto leaves = Hidden(root, "leafParticles", "leaf_particles");
+    SpritePart(root, "trunk", "magic_tree_trunk", {0.0f, 0.0f, -0.5f}, false);
+    SpritePart(root, "crown", "", {0.0f, 40.0f, -1.0f});
+    auto* tree = Staged<MagicTree>(root, sprite);
+    tree->tradePanel = panel;
+    tree->lbl_title = Label(*panel, "title", {0.0f, 30.0f, -1.0f});
+    tree->lbl_textNeeded = Label(*panel, "need", {-60.0f, -10.0f, -1.0f});
+    tree->lbl_textGived = Label(*panel, "give", {60.0f, -10.0f, -1.0f});
+    tree->leafParticles = leaves;
+    tree->m_Animator = root.AddComponent<BuildingAnimation>();
+}
+
+GardenTree* BuildGardenTree(GameObject& root) {
+    auto bed = Hidden(root, "bed", "garden_bed_soil", {0.0f, -30.0f, 0.5f});
+    auto* tree = Staged<GardenTree>(root, "garden_bed_1");
+    tree->bed = bed;
+    return tree;
+}
+
+void BuildDeadTree(GameObject& root) {
+    auto flowers = Hidden(root, "flowers", "garden_flowers", {0.0f, 20.0f, -1.0f});
+    auto leaves = Hidden(root, "leafParticles", "leaf_particles");
+    auto* tree = Staged<DeadTree>(root, "garden_tress_burnen_1");
+    tree->sprite_flowers = flowers;
+    tree->leafParticles = leaves;
+}
+
+// A touch area of its own selects the pumpkin, whose main touch item stays off.
+class PumpkinClick : public engine::Behaviour {
+public:
+    engine::Ref<JackLantern> pumpkin;
+    engine::Ref<toolkit::TouchItem> item;
+
+protected:
+    void OnEnable() override {
+        if (toolkit::TouchItem* t = item.Get()) t->OnClick.Add(this, &PumpkinClick::Clicked);
+    }
+    void OnDisable() override {
+        if (toolkit::TouchItem* t = item.Get()) t->OnClick.Remove(this, &PumpkinClick::Clicked);
+    }
+
+private:
+    void Clicked() {
+        if (JackLantern* p = pumpkin.Get()) p->HandleOnClick();
+    }
+};
+
+template <class S>
+S* BuildSeasonal(GameObject& root, const std::string& glowSprite) {
+    auto bed = Hidden(root, "bed", "garden_bed_soil", {0.0f, -30.0f, 0.5f});
+    toolkit::Sprite* glow = SpritePart(root, "glow", glowSprite, {0.0f, 0.0f, -1.0f}, false);
+    auto* seasonal = Staged<S>(root, "garden_bed_1");
+    seasonal->bed = bed;
+    seasonal->shinwSprite = glow;
+    return seasonal;
+}
+
+void BuildJackLantern(GameObject& root) {
+    auto* pumpkin = BuildSeasonal<JackLantern>(root, "pumpkin_glow");
+    GameObject* area = Part(root, "clickArea", {0.0f, 0.0f, -5.0f});
+    area->AddComponent<engine::BoxCollider2D>()->SetSize(
+        {templates::kTouchSize, templates::kTouchSize});
+    auto* click = area->AddComponent<PumpkinClick>();
+    click->item = area->AddComponent<toolkit::TouchItem>();
+    click->pumpkin = pumpkin;
+    // Subscribed now that the parts are known.
+    area->SetActive(false);
+    area->SetActive(true);
+}
+
+// Child 1 is the light of a table, put out once the table is laid.
+void BuildQuestTables(GameObject& root, const std::string& sprite) {
+    auto bed = Hidden(root, "bed", "garden_bed_soil", {0.0f, -30.0f, 0.5f});
+    SpritePart(root, "light", "tintacle_1", {0.0f, 20.0f, -1.0f});
+    Staged<QuestTables>(root, sprite)->bed = bed;
+}
+
 }  // namespace
 
 void RegisterStagedTemplates() {
@@ -214,6 +300,34 @@ void RegisterStagedTemplates() {
     Templates::Register("prefab_barn", BuildBarn);
     Templates::Register("prefab_magiclamp", BuildMagicLamp);
     Templates::Register("prefab_holidayScene", BuildHolidayScene);
+    Templates::Register("prefab_magicTree",
+                        [](GameObject& root) { BuildMagicTree(root, "magic_tree_seed"); });
+    Templates::Register("prefab_deadmTree",
+                        [](GameObject& root) { BuildMagicTree(root, "garden_tress_burnen_1"); });
+    Templates::Register("prefab_komTree",
+                        [](GameObject& root) { BuildMagicTree(root, "ko5_great_magic_tree_01"); });
+    Templates::Register("prefab_nimbusTree",
+                        [](GameObject& root) { BuildMagicTree(root, "nimbustree"); });
+    Templates::Register("prefab_gardenTree", [](GameObject& root) { BuildGardenTree(root); });
+    // Quest 10 starts as a garden tree and takes over once the tree has grown.
+    Templates::Register("prefab_uniqobjquest_q10", [](GameObject& root) {
+        GardenTree* tree = BuildGardenTree(root);
+        auto* quest = root.AddComponent<QuestObject>();
+        quest->SetEnabled(false);
+        quest->workPoints = tree->workPoints;
+    });
+    Templates::Register("prefab_deadTree", BuildDeadTree);
+    Templates::Register("prefab_jackLantern", BuildJackLantern);
+    Templates::Register("prefab_christmasTree",
+                        [](GameObject& root) { BuildSeasonal<ChristmasTree>(root, "fir_glow"); });
+    Templates::Register("prefab_christmasBall",
+                        [](GameObject& root) { BuildSeasonal<ChristmasBall>(root, "toy_glow"); });
+    Templates::Register("prefab_questTables",
+                        [](GameObject& root) { BuildQuestTables(root, "pit_1_1"); });
+    Templates::Register("prefab_gapr",
+                        [](GameObject& root) { BuildQuestTables(root, "gapr_stage_1_1"); });
+    Templates::Register("prefab_crystalr",
+                        [](GameObject& root) { BuildQuestTables(root, "obst_crystalr"); });
     Templates::Register("prefab_holidayTable",
                         [](GameObject& root) { Staged<HolidayTable>(root, "holiday_table"); });
 

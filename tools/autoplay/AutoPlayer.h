@@ -254,6 +254,10 @@ private:
                     effect.counted.push_back(type);
                 }
                 break;
+            case A::Acr_Obj_Enable:
+                // A stage of a tree or a seasonal object; a chest brings its loot instead.
+                if (!game::ChestProduct::IsChestKind(type)) effect.counted.push_back(type);
+                break;
             case A::Act_Obj_Upgrade:
                 if (obj.IsFarm()) {
                     effect.counted.push_back(game::ObjectType::Obj_Farm01);
