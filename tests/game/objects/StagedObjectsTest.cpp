@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gui/ActionPanelsManager.h"
 #include "game/objects/ChestProduct.h"
 #include "game/objects/ProductionTestSupport.h"
 #include "game/objects/QuestObject.h"
@@ -135,6 +136,42 @@ TEST_F(StagedObjectsTest, AGardenTreePlacedForQuest10HandsOverOnceGrown) {
     EXPECT_EQ(quest->additionalInfo_2, 5);
     EXPECT_EQ(quest->additionalInfo_3, 6);
     EXPECT_TRUE(Point(2)->ContainsObject(quest));
+}
+
+}  // namespace
+
+namespace {
+
+// A long press asks for the popup; the object shows its own panel or the common one.
+class OwnPopupTest : public producers_test::ProducersTest {
+protected:
+    OwnPopupTest() { game::RegisterStagedTemplates(); }
+    void LongPress(game::BaseMapObject* obj) {
+        obj->isNeedShowInfo = true;
+        engine.StepSeconds(1.0);
+        ASSERT_TRUE(obj->isInfoShowed);
+    }
+    static bool CommonShownFor(const game::BaseMapObject* obj) {
+        return game::InfoPanelManager::I()->shownFor.Get() == obj;
+    }
+};
+
+TEST_F(OwnPopupTest, ALockedHidingPlaceAndAGivingMagicTreeShowTheirOwnPanels) {
+    auto* locked = Make<game::ChestProduct>(OT::Obj_chest06_hiding_place, 2, 0, 1010);
+    LongPress(locked);
+    EXPECT_TRUE(locked->tradePanel->activeSelf());
+    EXPECT_FALSE(CommonShownFor(locked));
+    static_cast<game::BaseMapObject*>(locked)->HideInfoPanel();
+    EXPECT_FALSE(locked->tradePanel->activeSelf());
+
+    auto* tree = Make<MagicTree>(OT::Obj_MagicTree, 3);
+    LongPress(tree);
+    EXPECT_FALSE(tree->tradePanel->activeSelf());  // before its giving stage: the common one
+    EXPECT_TRUE(CommonShownFor(tree));
+    static_cast<game::BaseMapObject*>(tree)->HideInfoPanel();
+    tree->SetState(S::stage4);
+    LongPress(tree);
+    EXPECT_TRUE(tree->tradePanel->activeSelf());
 }
 
 }  // namespace
