@@ -205,3 +205,35 @@ TEST_F(ChestPlayTest, ProductIdsComeFromTheRegistrysCounterAndAreNeverHandedOutT
 }
 
 }  // namespace
+
+namespace {
+
+class ProductChestTest : public testsupport::StagedLevelTest<> {};
+
+// The product chest is opened by a fireman's horn; here the opening is called as the horn calls
+// it, and its collection item is made only while the player has not got it yet.
+TEST_F(ProductChestTest, TheProductChestDropsItsPileAndANewCollectionItem) {
+    Load(testsupport::OnArm(0, 2, static_cast<int>(OT::Obj_chest_product), 0, 1010, 1000), 1);
+    auto* chest = dynamic_cast<ChestProduct*>(level->Object(2));
+    ASSERT_NE(chest, nullptr);
+    game::GameLogicManager& logic = *game::GameLogicManager::I();
+    EXPECT_EQ(logic.GetAvailableAction(chest, false), game::ActionType::Acr_Obj_Enable);
+    const game::ResourcesAmount cost =
+        logic.GetResourcesAmountForAction(game::ActionType::Acr_Obj_Enable, chest);
+    EXPECT_EQ(cost.fireman(), 1);
+    EXPECT_EQ(cost.food(), 5);
+    chest->SetState(ChestProduct::State::empty);
+    ASSERT_TRUE(level->StepUntil(
+        [chest] { return chest->GetComponentsInChildren<game::Obstacle>().size() == 2; }, 3.0));
+    bool anchor = false;
+    for (game::Obstacle* pile : chest->GetComponentsInChildren<game::Obstacle>()) {
+        anchor |= pile->GetObjectType() == OT::Res_coll_anchor;
+        ASSERT_TRUE(level->Tap(pile->ObjectID()));
+        ASSERT_TRUE(testsupport::Settle(*level));
+    }
+    EXPECT_TRUE(anchor);
+    EXPECT_EQ(level->Stock()[RT::Res_coll_anchor], 1);
+    EXPECT_EQ(level->Stock().wood(), 110);
+}
+
+}  // namespace
