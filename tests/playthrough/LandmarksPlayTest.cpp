@@ -133,12 +133,14 @@ TEST_F(LandmarkPlayTest, ALanternPlacedWholeGlowsFromTheStartAndOffersNothing) {
 }
 
 TEST_F(LandmarkPlayTest, ABarnIsRebuiltInTwoFiremanJobsAndItsGeeseLeaveWhenItIsFull) {
-    // A fireman house and a well: both barn jobs are water jobs.
+    // A fireman house and a well: both barn jobs are water jobs. The task asks for more than this
+    // one barn: a finished level stops the game clock, and a fireman stays busy until it has
+    // walked home.
     Load(testsupport::OnArm(0, 2, static_cast<int>(OT::Obj_Barn), 0, 3) +
              testsupport::OnArm(1, 3, static_cast<int>(OT::Obst_Geese), 1, 3) +
              testsupport::OnArm(2, 4, static_cast<int>(OT::Obj_FiremanHouse01)) +
              testsupport::OnArm(3, 5, static_cast<int>(OT::Obj_WaterColumn)),
-         4, R"([{"task_type": 101, "task_amount": 1}])");
+         4, R"([{"task_type": 101, "task_amount": 2}])");
     auto* barn = dynamic_cast<game::Barn*>(level->Object(2));
     ASSERT_NE(barn, nullptr);
     ASSERT_EQ(barn->effects.size(), 2u);
