@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Templates.h"
 #include "game/core/AppTimer.h"
 #include "game/core/LinqExtensions.h"
@@ -318,6 +320,22 @@ void BaseMapObject::WorkerArrived(Unit* worker) {
             SeparatePanels();
         }
     }
+}
+
+engine::Vector3 BaseMapObject::LandingSpot(engine::Vector3 offset) const {
+    // The engine's float tolerance against zero.
+    auto zero = [](float v) {
+        return std::fabs(v) < 8.0f * std::numeric_limits<float>::denorm_min();
+    };
+    if (!zero(offset.x) || !zero(offset.y) || !zero(offset.z)) {
+        return transform()->position() + offset;
+    }
+    if (!workPoints.empty()) {
+        const int pick = engine::Random::Range(0, static_cast<int>(workPoints.size()));
+        const WorkPointPtr& point = workPoints[static_cast<std::size_t>(pick)];
+        if (point && point->visualPoint.Get()) return point->visualPoint->position();
+    }
+    return transform()->position();
 }
 
 void BaseMapObject::CreateStartWorkEffect(ActionType action) {

@@ -87,6 +87,9 @@ protected:
     // override both.
     virtual void ShowOwnOrCommonInfo();
     virtual void HideOwnOrCommonInfo();
+    // Where something the object makes lands: the spot of a work point drawn at random when the
+    // offset is zero, else the object's position plus the offset.
+    engine::Vector3 LandingSpot(engine::Vector3 offset) const;
     void CreateStartWorkEffect(ActionType action);
     void CreateEndWorkEffect(ActionType action);
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/Collider2D.h"
 #include "engine/Draw.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/core/Schedule.h"
 #include "game/data/EnumNames.h"
 #include "game/units/Unit.h"
+#include "toolkit/Sprite.h"
 
 namespace game {
 
@@ -93,6 +96,49 @@ void BaseObject::Init(ObjectType objType) {
     spot->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     fakeWorkPoint = std::make_shared<WorkPoint>();
     fakeWorkPoint->visualPoint = spot->transform();
+}
+
+namespace {
+
+// Whether the collections a sprite draws from hold the name. Without any collection there is
+// nothing to check against, and the name is taken as it is.
+bool CollectionsHold(const toolkit::Sprite* sprite, const std::string& name) {
+    if (sprite && sprite->collection()) return sprite->collection()->GetSpriteIdByName(name) >= 0;
+    const auto& defaults = toolkit::SpriteCollection::DefaultCollections();
+    if (defaults.empty()) return true;
+    for (const auto& collection : defaults) {
+        if (collection && collection->GetSpriteIdByName(name) >= 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BaseObject::SetStageSprite(const std::string& name) {
+    static std::vector<std::string> warned;
+    auto warnOnce = [this](const std::string& what, const std::string& key) {
+        if (std::find(warned.begin(), warned.end(), key) != warned.end()) return;
+        warned.push_back(key);
+        engine::Log::Warning(what);
+    };
+    if (name.empty()) {
+        warnOnce(
+            gameObject()->name() + ": a stage without a sprite name keeps the look " + spriteName,
+            "");
+        return false;
+    }
+    if (!CollectionsHold(GetComponent<toolkit::Sprite>(), name)) {
+        warnOnce("The sprite " + name + " is missing; " + gameObject()->name() +
+                     " keeps the look " + spriteName,
+                 name);
+        return false;
+    }
+    SetSprite(name);
+    return true;
+}
+
+void BaseObject::RebuildSpriteCollider() {
+    if (auto* sprite = GetComponent<toolkit::Sprite>()) sprite->RebuildCollider();
 }
 
 void BaseObject::SwitchColliders(bool collider, bool boxCollider) {

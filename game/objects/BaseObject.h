@@ -85,6 +85,12 @@ public:
     static std::string GetSpriteName(ObjectType objType, int additionalInfo1, int additionalInfo2);
 
     void SetSprite(std::string name) { spriteName = std::move(name); }
+    // The look of a new stage or state. A name that is empty, or that the sprite collections the
+    // object draws from lack, keeps the current look (one warning per name): a missing picture
+    // never leaves the object without one. False when the look was kept.
+    bool SetStageSprite(const std::string& name);
+    // Sizes the main sprite's collider to the sprite again, when it keeps one.
+    void RebuildSpriteCollider();
     void PlaySpriteAnimation(std::string clip) { spriteAnimation = std::move(clip); }
 
     // Family tests over objectType, each the GameConsts test of the same name.

@@ -61,10 +61,6 @@ ModelAnimator* AnimatorOfFirstChild(engine::Transform* t) {
     return t->GetChild(0)->gameObject()->GetComponent<ModelAnimator>();
 }
 
-void RebuildSpriteCollider(BaseObject& obj) {
-    if (auto* sprite = obj.GetComponent<toolkit::Sprite>()) sprite->RebuildCollider();
-}
-
 std::string Number(double value) {
     char text[32];
     const auto result = std::to_chars(std::begin(text), std::end(text), value);
@@ -97,7 +93,7 @@ void Obstacle::Init(ObjectType objType) {
     BaseMapObject::Init(type);
     // The base gives a substituted item the sprite of the kind it became; it keeps its own look.
     if (look && type != objType) SetSprite(look->sprite);
-    RebuildSpriteCollider(*this);
+    RebuildSpriteCollider();
     objectresource = type;
 
     const int resource = static_cast<int>(objectresource);

@@ -32,25 +32,9 @@ namespace {
 using OT = ObjectType;
 using RT = ResourceType;
 
-// The engine's float tolerance against zero.
-bool ApproximatelyZero(float v) {
-    return std::fabs(v) < 8.0f * std::numeric_limits<float>::denorm_min();
-}
-
 // The object kind named like a base resource (Res_Food is both).
 ObjectType ObjectOfResource(ResourceType type) {
     return EnumFromName<ObjectType>(EnumName(type)).value_or(OT::Obj_None);
-}
-
-// A product's id: above every id the level's objects carry, so it never meets one of them.
-int NewProductId() {
-    int highest = 0;
-    if (ObjectsManager* registry = ObjectsManager::I()) {
-        for (const auto& ref : registry->objectsList) {
-            if (const BaseObject* obj = ref.Get()) highest = std::max(highest, obj->ObjectID());
-        }
-    }
-    return highest + 1;
 }
 
 engine::Transform* RegistryTransform() {
@@ -273,17 +257,7 @@ int ProductionBuilding::GetProductionTime() {
 }
 
 engine::Vector3 ProductionBuilding::LandingPlace(float dz) {
-    engine::Vector3 place = transform()->position();
-    if (ApproximatelyZero(spawnPoint.x) && ApproximatelyZero(spawnPoint.y) &&
-        ApproximatelyZero(spawnPoint.z)) {
-        if (!workPoints.empty()) {
-            const int pick = engine::Random::Range(0, static_cast<int>(workPoints.size()));
-            const WorkPointPtr& point = workPoints[static_cast<std::size_t>(pick)];
-            if (point && point->visualPoint.Get()) place = point->visualPoint->position();
-        }
-    } else {
-        place = place + spawnPoint;
-    }
+    engine::Vector3 place = LandingSpot(spawnPoint);
     place.z += dz;
     return place;
 }
@@ -329,19 +303,12 @@ void ProductionBuilding::OnItemFlyFinish(ObjectType type) {
     const engine::Vector3 landing = LandingPlace(-9.5f);
     ObjectsManager* registry = ObjectsManager::I();
     if (!registry) return;
-    std::string name = registry->GetPrefab(type);
-    if (!engine::Templates::IsRegistered(name)) name = registry->prefab_baseObject;
-    engine::GameObject* go = engine::Instantiate(name, landing, transform());
-    BaseObject* pile = go ? go->GetComponent<BaseObject>() : nullptr;
+    BaseObject* pile = registry->SpawnProduct(type, landing, *this);
     if (!pile) {
-        engine::Log::Error("No product of " + gameObject()->name() + " could be made");
-        if (go) engine::DestroyImmediate(go);
         isProductionAnimationPlaying = false;
         return;
     }
     product = pile;
-    pile->SetObjectID(NewProductId());
-    pile->SetObjectPathPoint(objectPathPoint);
     pile->Init(type);
     if (CurrentHumorist()) pile->SetRewardMultiplier(2);
     if (auto* obstacle = dynamic_cast<Obstacle*>(pile)) obstacle->creator = GetObjectType();

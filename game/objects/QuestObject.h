@@ -1,6 +1,7 @@
 // A multi-stage quest object. Its stage decides whether some quest objects still close their
-// path point; of the stages' work only the artefact's hiding is here so far, the rest comes with
-// the quest objects.
+// path point; it carries the marks the chests leave on it (a repaired mechanism, the valves
+// turned); of the stages' work only the artefact's hiding is here so far, the rest comes with the
+// quest objects.
 #pragma once
 
 #include "game/objects/BaseMapObject.h"
@@ -16,6 +17,17 @@ public:
     void Init(ObjectType objType) override;
 
     State state = State::stage1;
+    bool IsMechRestore = false;  // a mechanism or pipe chest has repaired it
+    int countValve = 0;          // valves an opened pipe chest has turned
+    int countOpenTables = 0;     // quest tables laid next to a gap
+
+    void SetState(State newState) { state = newState; }
+    // One stage on; the last stays.
+    void SetNextState() {
+        if (state != State::stage5) SetState(static_cast<State>(static_cast<int>(state) + 1));
+    }
+    void RestoreMech() { IsMechRestore = true; }
+    void AddValve() { ++countValve; }
 };
 
 }  // namespace game

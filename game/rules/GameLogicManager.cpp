@@ -10,11 +10,14 @@
 #include "game/gui/PathesUtility.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/Cableway.h"
+#include "game/objects/ChestProduct.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/Landmarks.h"
 #include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
+#include "game/objects/StagedObjects.h"
 #include "game/objects/WaterColumn.h"
 #include "game/presentation/AudioManager.h"
 #include "game/rules/AchievementManager.h"
@@ -55,6 +58,32 @@ ActionType LevelledBuildingAction(BaseObject& obj) {
     }
     if (obj.IsHealerHouse() && house && house->isNeedRestore) return A::Acr_Obj_Enable;
     return A::Act_None;
+}
+
+// The trees of the magic-tree family by their stage.
+ActionType MagicTreeAction(BaseObject& obj) {
+    auto* tree = dynamic_cast<MagicTree*>(&obj);
+    if (!tree) return A::Act_None;
+    using S = MagicTree::State;
+    const S s = tree->state;
+    if (obj.IsDeadMTree()) {
+        if (s == S::stage1) return A::Act_Obj_Upgrade;
+        return s == S::stage2 ? A::Act_Res_Take : A::Act_None;
+    }
+    if (obj.IsMagicTree()) {
+        if (s == S::stage1) return A::Act_Obj_Upgrade;
+        if (s == S::stage2) return A::Acr_Obj_Enable;
+        if (s == S::stage3) return A::Act_Obj_Build;
+        return s == S::stage4 ? A::Act_Res_Take : A::Act_None;
+    }
+    if (obj.IsKOMTree()) {
+        if (s == S::stage1) return A::Act_Obj_Upgrade;
+        if (s == S::stage3) return A::Act_Obj_Build;
+        return s == S::stage4 ? A::Act_Res_Take : A::Act_None;
+    }
+    if (s == S::stage1) return A::Act_Obj_Build;
+    if (s == S::stage2) return A::Acr_Obj_Enable;
+    return s == S::stage3 ? A::Act_Res_Take : A::Act_None;
 }
 
 // Quest objects with stages of their own.
@@ -151,17 +180,48 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
         if (farm->isDestroyed) return A::Act_Obj_Upgrade;
         return farm->productionCompleted ? A::Act_Obj_Work : A::Act_None;
     }
+    if (obj->IsLantern()) {
+        auto* lantern = dynamic_cast<Lantern*>(obj);
+        return lantern && lantern->isDestroyed ? A::Act_Obj_Build : A::Act_None;
+    }
+    if (obj->IsDeadTree()) {
+        auto* tree = dynamic_cast<DeadTree*>(obj);
+        return tree && !tree->isRestored ? A::Act_Obj_Build : A::Act_None;
+    }
+    if (obj->IsDeadMTree() || obj->IsMagicTree() || obj->IsKOMTree()) {
+        return MagicTreeAction(*obj);
+    }
+    if (obj->IsGardenTree()) {
+        auto* tree = dynamic_cast<GardenTree*>(obj);
+        if (!tree) return A::Act_None;
+        if (tree->state == GardenTree::State::bed) return A::Act_Obj_Build;
+        return tree->state == GardenTree::State::sprout ? A::Act_Obj_Upgrade : A::Act_None;
+    }
     if (rules::IsTradeHall(*obj)) {
         auto* hall = dynamic_cast<Hall*>(obj);
         if (obj->IsAlchemylab() && hall && !hall->isRestored) return A::Act_Obj_Build;
         return A::Act_Res_Take;
     }
+    if (obj->IsNimbusTree()) return MagicTreeAction(*obj);
     if (obj->IsAltar()) {
         auto* altar = dynamic_cast<Altar*>(obj);
         return altar && !altar->isRestored ? A::Act_Obj_Build : A::Act_None;
     }
-    // Lanterns, trees, barns, tables, landmarks, seasonal objects and chests read the states of
-    // their own classes; they offer their actions once those classes exist.
+    if (obj->IsBarn()) {
+        auto* barn = dynamic_cast<Barn*>(obj);
+        if (!barn) return A::Act_None;
+        if (barn->state == Barn::State::destroyed) return A::Act_Obj_Build;
+        return barn->state == Barn::State::mid ? A::Act_Obj_Upgrade : A::Act_None;
+    }
+    if (obj->IsQuest_tables() || obj->IsObst_gapr() || obj->IsObst_crystalr()) {
+        auto* tables = dynamic_cast<QuestTables*>(obj);
+        return tables && tables->state == QuestTables::State::bed ? A::Act_Obj_Build : A::Act_None;
+    }
+    if (obj->IsStoneheadge() || obj->IsBeeHives() || obj->IsMagicLamp() || obj->IsFishNet() ||
+        obj->IsTower() || obj->IsWharf() || obj->IsStatue() || obj->IsCastle()) {
+        auto* landmark = dynamic_cast<Landmark*>(obj);
+        return landmark && !landmark->isRestore ? A::Act_Obj_Build : A::Act_None;
+    }
     if (obj->IsPortal()) {
         auto* portal = dynamic_cast<Portal*>(obj);
         return portal && !portal->isActivated ? A::Act_Obj_Build : A::Act_None;
@@ -176,6 +236,20 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
     }
     if (obj->IsGremlin()) return A::Act_Obj_Demolish;
     if (auto special = SpecialQuestAction(*obj)) return *special;
+    if (obj->IsJackLantern() || obj->IsChristmasTree() || obj->IsChristmasBall()) {
+        auto* seasonal = dynamic_cast<SeasonalObject*>(obj);
+        if (!seasonal) return A::Act_None;
+        using S = SeasonalObject::State;
+        if (seasonal->state == S::bed) return A::Act_Obj_Build;
+        if (seasonal->state == S::sprout) return A::Act_Obj_Upgrade;
+        if (seasonal->state == S::tree && !obj->IsChristmasBall()) return A::Acr_Obj_Enable;
+        return A::Act_None;
+    }
+    if (ChestProduct::IsChestKind(obj->GetObjectType())) {
+        auto* chest = dynamic_cast<ChestProduct*>(obj);
+        return chest && chest->state == ChestProduct::State::close ? A::Acr_Obj_Enable
+                                                                   : A::Act_None;
+    }
     return A::Act_None;
 }
 
@@ -217,6 +291,10 @@ void GameLogicManager::OnSelectedObjectChanged(BaseObject* obj) {
         action != A::Act_Obj_RepairBuilding) {
         action = GetAvailableAction(obj, false);
     }
+    if (auto* hidingPlace = dynamic_cast<ChestProduct*>(obj);
+        hidingPlace && obj->IsHidingPlace() && hidingPlace->isConditionVar2) {
+        return;
+    }
     if (action == A::Act_None) return;
 
     const ResourcesAmount cost = GetResourcesAmountForAction(action, obj);
@@ -236,6 +314,9 @@ void GameLogicManager::OnSelectedObjectChanged(BaseObject* obj) {
         PathesUtility::HighlightPathesForObject(obj);
         return;
     }
+    if (auto* garden = dynamic_cast<GardenTree*>(obj); garden && obj->IsGardenTree()) {
+        garden->treeNum = obj->additionalInfo_2;
+    }
     if (NeedsWell(obj) && !UsableWell()) {
         ActionPanelsManager::I()->ShowPanel_NoWell(obj);
         return;
@@ -245,10 +326,27 @@ void GameLogicManager::OnSelectedObjectChanged(BaseObject* obj) {
 }
 
 bool GameLogicManager::NeedsWell(BaseObject* obj) const {
-    // Garden, magic and nimbus trees, tables, lanterns and the seasonal trees need water only in
-    // some of their stages, which come with their classes.
-    return obj->IsBarn() || obj->IsObj_uniqobjquest_q1() || obj->IsObj_BridgeBurning01() ||
-           obj->IsObj_BridgeBurning02();
+    if (obj->IsBarn() || obj->IsObj_uniqobjquest_q1() || obj->IsObj_BridgeBurning01() ||
+        obj->IsObj_BridgeBurning02()) {
+        return true;
+    }
+    if (auto* garden = dynamic_cast<GardenTree*>(obj); garden && obj->IsGardenTree()) {
+        return garden->state == GardenTree::State::sprout;
+    }
+    if (auto* tree = dynamic_cast<MagicTree*>(obj);
+        tree && (obj->IsMagicTree() || obj->IsNimbusTree())) {
+        return tree->state == MagicTree::State::stage2;
+    }
+    if (auto* tables = dynamic_cast<QuestTables*>(obj);
+        tables && (obj->IsQuest_tables() || obj->IsObst_gapr())) {
+        return tables->state == QuestTables::State::sprout;
+    }
+    if (auto* seasonal = dynamic_cast<SeasonalObject*>(obj)) {
+        using S = SeasonalObject::State;
+        if (obj->IsJackLantern() || obj->IsChristmasBall()) return seasonal->state == S::sprout;
+        if (obj->IsChristmasTree()) return seasonal->state == S::bed;
+    }
+    return false;
 }
 
 BaseMapObject* GameLogicManager::UsableWell() {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "game/data/EnumNames.h"
 #include "game/data/GameConsts.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/Cableway.h"
@@ -166,10 +167,11 @@ std::string ObjectsManager::GetPrefab(ObjectType objType) const {
     return prefab_baseObject;
 }
 
-BaseObject* ObjectsManager::Spawn(ObjectType type, const engine::Vector3& position) {
+BaseObject* ObjectsManager::Spawn(ObjectType type, const engine::Vector3& position,
+                                  engine::Transform* parent) {
     std::string name = GetPrefab(type);
     if (!engine::Templates::IsRegistered(name)) name = prefab_baseObject;
-    engine::GameObject* go = engine::Instantiate(name, position, transform());
+    engine::GameObject* go = engine::Instantiate(name, position, parent ? parent : transform());
     if (!go) return nullptr;
     auto* obj = go->GetComponent<BaseObject>();
     if (!obj) {
@@ -253,6 +255,7 @@ void ObjectsManager::ClearAll() {
     // Stations and gates left unpaired must not pair with an object of the next level.
     Cableway::ClearUnpaired();
     Portal::ClearUnpaired();
+    lastProductId_ = 0;
     // The halls of the last level go too, so nothing finds a destroyed hall through this list.
     hallsList.clear();
 }
@@ -277,6 +280,28 @@ BaseObject* ObjectsManager::GetObjectById(int id) const {
         if (obj && obj->ObjectID() == id) return obj;
     }
     return nullptr;
+}
+
+BaseObject* ObjectsManager::SpawnProduct(ObjectType type, const engine::Vector3& at,
+                                         BaseObject& maker) {
+    BaseObject* pile = Spawn(type, at, maker.transform());
+    if (!pile) {
+        engine::Log::Error("No product " + std::string(EnumName(type)) + " of " +
+                           maker.gameObject()->name() + " could be made");
+        return nullptr;
+    }
+    pile->SetObjectID(NewProductId());
+    pile->SetObjectPathPoint(maker.ObjectPathPoint());
+    return pile;
+}
+
+int ObjectsManager::NewProductId() {
+    int highest = lastProductId_;
+    for (const auto& ref : objectsList) {
+        if (const BaseObject* obj = ref.Get()) highest = std::max(highest, obj->ObjectID());
+    }
+    lastProductId_ = highest + 1;
+    return lastProductId_;
 }
 
 ObjectsManager::HousePaths ObjectsManager::GetHousesWithPathesTo(

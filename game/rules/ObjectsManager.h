@@ -80,6 +80,13 @@ public:
     // A new object of objType in the place of another, with its id and path point.
     BaseMapObject* CreateBuilding(BaseObject* insteadOf, ObjectType objType);
     BaseObject* GetObjectById(int id) const;
+    // The id of a new product or chest loot: above every id the level's objects carry and every
+    // id handed out before on this level, so a pile taken away never leaves its id to another.
+    int NewProductId();
+    // A pile a producer or a chest makes: from the registry's template for the kind, a child of
+    // its maker at the place, with a new product id and the maker's path point; not yet
+    // initialised or listed. Null (and an error in the log) when the template makes no object.
+    BaseObject* SpawnProduct(ObjectType type, const engine::Vector3& at, BaseObject& maker);
 
     // houses null means housesList.
     HousePaths GetHousesWithPathesTo(BaseObject* target,
@@ -103,13 +110,27 @@ public:
 
 private:
     void Register(BaseObject* obj);
-    BaseObject* Spawn(ObjectType type, const engine::Vector3& position);
+    BaseObject* Spawn(ObjectType type, const engine::Vector3& position,
+                      engine::Transform* parent = nullptr);
     // Removes obj from objectsList.
     void Unlist(const BaseObject* obj);
     void UnlistHouse(const BaseObject* house);
     void BuildInPlace(BaseMapObject* place);
     void UpgradeBuilding(BaseMapObject* obj);
     void CountBuiltHouse(ObjectType type, bool saveOthers);
+    // The build and upgrade jobs' results on the trees, tables and seasonal objects; false when
+    // obj is none of them.
+    bool GrowByBuild(BaseMapObject* obj);
+    bool GrowByUpgrade(BaseMapObject* obj);
+    // The build job's result on a landmark; false when obj is none.
+    bool RestoreLandmark(BaseMapObject* obj);
+    // The guardian paired with a restored landmark leaves: hidden, then removed half a second
+    // later.
+    template <class G>
+    void SendOffGuardian(std::map<int, engine::Ref<BaseMapObject>>& list, int pair,
+                         void (G::*hide)());
+
+    int lastProductId_ = 0;
 };
 
 }  // namespace game

@@ -11,8 +11,10 @@
 #include "game/objects/Cableway.h"
 #include "game/objects/Hall.h"
 #include "game/objects/House.h"
+#include "game/objects/Landmarks.h"
 #include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/objects/StagedObjects.h"
 #include "game/objects/WaterColumn.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
@@ -95,6 +97,99 @@ void ObjectsManager::UpgradeBuilding(BaseMapObject* obj) {
     GameLogicManager::I()->AfterObjectCreated(building);
 }
 
+template <class G>
+void ObjectsManager::SendOffGuardian(std::map<int, engine::Ref<BaseMapObject>>& list, int pair,
+                                     void (G::*hide)()) {
+    const auto it = list.find(pair);
+    if (it == list.end()) return;
+    auto* guardian = dynamic_cast<G*>(it->second.Get());
+    if (!guardian) return;
+    (guardian->*hide)();
+    if (guardian->DeInit(true, 0.5f)) Unlist(guardian);
+}
+
+bool ObjectsManager::GrowByBuild(BaseMapObject* obj) {
+    if (auto* dead = dynamic_cast<DeadTree*>(obj); dead && obj->IsDeadTree()) {
+        dead->Restore();
+        return true;
+    }
+    if (auto* garden = dynamic_cast<GardenTree*>(obj); garden && obj->IsGardenTree()) {
+        garden->SetState(GardenTree::State::sprout);
+        return true;
+    }
+    if (auto* tables = dynamic_cast<QuestTables*>(obj);
+        tables && (obj->IsQuest_tables() || obj->IsObst_gapr() || obj->IsObst_crystalr())) {
+        tables->SetState(QuestTables::State::sprout);
+        return true;
+    }
+    if (auto* tree = dynamic_cast<MagicTree*>(obj)) {
+        tree->SetNextState();
+        return true;
+    }
+    if (auto* seasonal = dynamic_cast<SeasonalObject*>(obj)) {
+        using S = SeasonalObject::State;
+        if (seasonal->state == S::bed) {
+            seasonal->SetState(S::sprout);
+        } else if (seasonal->state == S::tree && !obj->IsChristmasBall()) {
+            seasonal->SetState(S::enable);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ObjectsManager::GrowByUpgrade(BaseMapObject* obj) {
+    if (auto* garden = dynamic_cast<GardenTree*>(obj); garden && obj->IsGardenTree()) {
+        garden->SetState(GardenTree::State::tree);
+        Player& player = Player::I();
+        player.SetgardentreeFullCount(player.gardentreeFullCount() + 1);
+        engine::Log::Message("gardentreeFullCount " + std::to_string(player.gardentreeFullCount()));
+        player.Save();
+        return true;
+    }
+    if (auto* tables = dynamic_cast<QuestTables*>(obj);
+        tables && (obj->IsQuest_tables() || obj->IsObst_gapr() || obj->IsObst_crystalr())) {
+        tables->SetState(QuestTables::State::tree);
+        return true;
+    }
+    if (auto* seasonal = dynamic_cast<SeasonalObject*>(obj)) {
+        seasonal->SetState(SeasonalObject::State::tree);
+        return true;
+    }
+    if (auto* tree = dynamic_cast<MagicTree*>(obj)) {
+        tree->SetNextState();
+        return true;
+    }
+    return false;
+}
+
+bool ObjectsManager::RestoreLandmark(BaseMapObject* obj) {
+    if (auto* barn = dynamic_cast<Barn*>(obj); barn && obj->IsBarn()) {
+        barn->SetState(Barn::State::mid);
+        return true;
+    }
+    if (auto* lantern = dynamic_cast<Lantern*>(obj); lantern && obj->IsLantern()) {
+        lantern->Restore();
+        return true;
+    }
+    auto* landmark = dynamic_cast<Landmark*>(obj);
+    if (!landmark) return false;
+    if (obj->IsBeeHives()) {
+        landmark->Restore();
+        SendOffGuardian<Bees>(beesList, obj->additionalInfo_2, &Bees::HideBees);
+    } else if (obj->IsMagicLamp()) {
+        landmark->Restore();
+        engine::Log::Message("MAGIC_LAMP " + std::to_string(obj->additionalInfo_2));
+        SendOffGuardian<Ifrit>(ifritList, obj->additionalInfo_2, &Ifrit::HideIfrit);
+    } else if (obj->IsStoneheadge() || obj->IsFishNet() || obj->IsTower() || obj->IsWharf() ||
+               obj->IsStatue() || obj->IsCastle()) {
+        landmark->Restore();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
     if (!obj) return;
     GameLogicManager* logic = GameLogicManager::I();
@@ -111,13 +206,18 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
         !obj->IsObj_uniqobjquest_q2()) {
         logic->BeforeObjectDestroyed(obj);
         if (!obj->IsFern() && obj->DeInit(true, 0.1f)) Unlist(obj);
-        // Magic trees at their last stage move on here once their class exists.
+        auto* tree = dynamic_cast<MagicTree*>(obj);
+        if (tree && (obj->IsMagicTree() || obj->IsKOMTree() || obj->IsDeadMTree()) &&
+            tree->state == MagicTree::State::stage4) {
+            tree->SetNextState();
+        }
     }
     switch (action) {
         case A::Act_Obj_Build: {
-            // Trees, landmarks and seasonal objects restore themselves once their classes exist.
             auto* hall = dynamic_cast<Hall*>(obj);
-            if (auto* altar = dynamic_cast<Altar*>(obj); altar && obj->IsAltar()) {
+            if (GrowByBuild(obj) || RestoreLandmark(obj)) {
+                // advanced, or restored with its guardian sent off
+            } else if (auto* altar = dynamic_cast<Altar*>(obj); altar && obj->IsAltar()) {
                 altar->Restore();
             } else if (auto* well = dynamic_cast<WaterColumn*>(obj)) {
                 well->Restore();
@@ -140,6 +240,12 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
             if (auto* farm = dynamic_cast<Farm*>(obj); farm && obj->IsFarm()) {
                 farm->Restore();
                 logic->AfterObjectCreated(obj);
+            } else if (auto* barn = dynamic_cast<Barn*>(obj); barn && obj->IsBarn()) {
+                barn->SetState(Barn::State::full);
+                SendOffGuardian<Geese>(geeseList, obj->additionalInfo_2, &Geese::Hide);
+                logic->AfterObjectCreated(obj);
+            } else if (GrowByUpgrade(obj)) {
+                logic->AfterObjectCreated(obj);
             } else if (rules::IsAnyHouse(*obj) || obj->IsProductionBuilding()) {
                 UpgradeBuilding(obj);
             } else {
@@ -148,6 +254,18 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
             break;
         case A::Act_Obj_Work:
             if (auto* farm = dynamic_cast<Farm*>(obj); farm && obj->IsFarm()) farm->InitFarm();
+            break;
+        case A::Act_Res_Take:
+            if (auto* tree = dynamic_cast<MagicTree*>(obj); tree && obj->IsDeadMTree()) {
+                tree->SetNextState();
+            }
+            break;
+        case A::Acr_Obj_Enable:
+            if (auto* seasonal = dynamic_cast<SeasonalObject*>(obj);
+                seasonal && (obj->IsJackLantern() || obj->IsChristmasTree())) {
+                seasonal->SetState(SeasonalObject::State::enable);
+                logic->AfterObjectCreated(obj);
+            }
             break;
         case A::Act_Obj_Demolish:
             logic->BeforeObjectDestroyed(obj);

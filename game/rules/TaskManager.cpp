@@ -13,7 +13,9 @@
 #include "game/data/Player.h"
 #include "game/data/ProjectSettings.h"
 #include "game/objects/BaseMapObject.h"
+#include "game/objects/Landmarks.h"
 #include "game/objects/QuestObject.h"
+#include "game/objects/StagedObjects.h"
 #include "game/rules/GameLogicManager.h"
 
 namespace game {
@@ -341,15 +343,45 @@ void TaskManager::CountObject(ObjectType type) {
 
 namespace {
 
-// Whether a created object of a staged kind has reached the stage its goal counts. Kinds whose
-// stages come with their own classes count once those classes report the stage; until then an
-// object of such a kind never reaches here through finished work.
+// Whether a created object of a staged kind has reached the stage its goal counts.
 bool PassesCreatedTest(BaseObject* obj) {
     const ObjectType type = obj->GetObjectType();
     switch (type) {
         case ObjectType::Obj_uniqobjquest_q10: {
             auto* quest = dynamic_cast<QuestObject*>(obj);
             return quest && quest->state == QuestObject::State::stage2;
+        }
+        case ObjectType::Obj_Barn: {
+            auto* barn = dynamic_cast<Barn*>(obj);
+            return barn && barn->state == Barn::State::full;
+        }
+        case ObjectType::Obj_GardenTree: {
+            auto* tree = dynamic_cast<GardenTree*>(obj);
+            return tree && tree->state == GardenTree::State::tree;
+        }
+        case ObjectType::Obj_MagicTree:
+        case ObjectType::Obj_KOMTree:
+        case ObjectType::Obj_NimbusTree:
+        case ObjectType::Obj_DeadMTree: {
+            auto* tree = dynamic_cast<MagicTree*>(obj);
+            const auto counted = type == ObjectType::Obj_DeadMTree ? MagicTree::State::stage2
+                                                                   : MagicTree::State::stage4;
+            return tree && tree->state == counted;
+        }
+        case ObjectType::Obj_Quest_tables:
+        case ObjectType::Obst_gapr:
+        case ObjectType::Obst_crystalr: {
+            auto* tables = dynamic_cast<QuestTables*>(obj);
+            return tables && tables->state == QuestTables::State::tree;
+        }
+        case ObjectType::Obj_JackLantern:
+        case ObjectType::Obj_Christmas_Tree:
+        case ObjectType::Obj_Christmas_Ball: {
+            auto* seasonal = dynamic_cast<SeasonalObject*>(obj);
+            const auto counted = type == ObjectType::Obj_Christmas_Ball
+                                     ? SeasonalObject::State::tree
+                                     : SeasonalObject::State::enable;
+            return seasonal && seasonal->state == counted;
         }
         default:
             break;

@@ -1,4 +1,5 @@
 #include "game/templates/ProducerTemplates.h"
+#include "game/templates/TemplateParts.h"
 
 #include <array>
 #include <cctype>
@@ -29,48 +30,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kTouchSize = 120.0f;
-// Spots around a building or an obstacle; a trade or a pile needs one unit, an upgrade up to two.
-constexpr std::array<Vector3, 4> kWorkSpots{{
-    {-60.0f, -50.0f, 0.0f},
-    {60.0f, -50.0f, 0.0f},
-    {-60.0f, 50.0f, 0.0f},
-    {60.0f, 50.0f, 0.0f},
-}};
-
-GameObject* Part(GameObject& parent, std::string name, Vector3 local = {}, bool active = true) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(local);
-    child->SetActive(active);
-    return child;
-}
-
-GameObject* SpritePart(GameObject& parent, std::string name, std::string sprite, Vector3 local = {},
-                       bool active = true) {
-    GameObject* child = Part(parent, std::move(name), local, active);
-    child->AddComponent<toolkit::Sprite>()->SetSprite(sprite);
-    return child;
-}
-
-// The parts a tappable object has: sprite, touch area, touch item, then its work spots after
-// whatever children the caller made first (classes find some parts by child position).
-template <class T>
-T* Tappable(GameObject& root, std::string sprite = {}) {
-    root.AddComponent<toolkit::Sprite>()->SetSprite(sprite);
-    root.AddComponent<engine::BoxCollider2D>()->SetSize({kTouchSize, kTouchSize});
-    auto* item = root.AddComponent<toolkit::TouchItem>();
-    T* obj = root.AddComponent<T>();
-    obj->uiItem = item;
-    root.AddComponent<HighlightingObject>();
-    for (std::size_t i = 0; i < kWorkSpots.size(); ++i) {
-        GameObject* spot = Part(root, "workPoint" + std::to_string(i), kWorkSpots[i]);
-        auto point = std::make_shared<WorkPoint>();
-        point->visualPoint = spot->transform();
-        obj->workPoints.push_back(point);
-    }
-    return obj;
-}
+using templates::Part;
+using templates::SpritePart;
+using templates::Tappable;
 
 engine::Ref<engine::Renderer> PathBlockerMark(GameObject& root) {
     GameObject* mark = SpritePart(root, "pathBlocker", "path_blocker", {0.0f, 0.0f, -1.0f});

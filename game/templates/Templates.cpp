@@ -21,6 +21,7 @@
 #include "game/presentation/BuildingAnimation.h"
 #include "game/presentation/ModelAnimator.h"
 #include "game/templates/ProducerTemplates.h"
+#include "game/templates/StagedTemplates.h"
 #include "game/units/FigureAnimator.h"
 #include "game/units/Fireman.h"
 #include "game/units/Healer.h"
@@ -272,6 +273,8 @@ void RegisterTemplates() {
     Register("prefab_workPanel", BuildWorkPanel);
     // The producing and trading buildings and the obstacles, over the placeholders above.
     RegisterProducerTemplates();
+    // Chests, landmarks and trees, whose looks follow their stages.
+    RegisterStagedTemplates();
 }
 
 }  // namespace game

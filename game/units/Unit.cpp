@@ -16,6 +16,7 @@
 #include "game/objects/Obstacle.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/objects/QuestObject.h"
+#include "game/objects/StagedObjects.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
@@ -377,6 +378,11 @@ void Unit::OnWorkComplete() {
         if (auto* building = dynamic_cast<ProductionBuilding*>(goal)) building->RepairBuilding();
     }
     if (auto* mapObject = dynamic_cast<BaseMapObject*>(goal)) mapObject->WorkFinished(this, action);
+    if (auto* tree = dynamic_cast<MagicTree*>(goal);
+        tree &&
+        (action == A::Acr_Obj_Enable || (goal->IsNimbusTree() && action == A::Act_Res_Take))) {
+        tree->SetNextState();
+    }
     if (goal && goal->objectType == O::Obj_HealerHouse && action == A::Acr_Obj_Enable) {
         if (auto* house = dynamic_cast<House*>(goal)) house->RestoreTentaclesSpecialForLevel14();
     }

@@ -6,6 +6,7 @@
 
 #include "game/data/EnumNames.h"
 #include "game/data/Player.h"
+#include "game/objects/ChestProduct.h"
 #include "game/objects/House.h"
 #include "game/objects/ProductionBuilding.h"
 #include "game/presentation/AudioManager.h"
@@ -236,7 +237,11 @@ void Worker::OnWorkComplete() {
     } else {
         needToReturnHomeAfterWork = false;
     }
-    if (chest) isLocked = true;
+    if (chest) {
+        if (auto* box = dynamic_cast<ChestProduct*>(goal))
+            box->SetState(ChestProduct::State::empty);
+        isLocked = true;
+    }
     if (goal && goal == static_cast<BaseObject*>(objectHouse.Get()))
         needToReturnHomeAfterWork = true;
     Unit::OnWorkComplete();

@@ -29,6 +29,7 @@
 #include "game/gui/vhWindowManager.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
+#include "game/objects/ChestProduct.h"
 #include "game/objects/House.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -239,6 +240,14 @@ private:
             effect.gain[slot] = game::SaturatedCount(std::int64_t{effect.gain[slot]} - cost[slot]);
         }
         const game::ObjectType type = obj.GetObjectType();
+        if (const auto* chest = dynamic_cast<const game::ChestProduct*>(&obj);
+            chest && action == A::Acr_Obj_Enable) {
+            // What lies inside comes home once the piles it drops are gathered (the automat
+            // hands its item over at once).
+            if (!obj.IsWoodAutomat()) effect.gain.AddResources(chest->GetResourcesAmount());
+            if (chest->typefrom2active || obj.IsWoodAutomat())
+                effect.gain[chest->product_type2] += 1;
+        }
         switch (action) {
             case A::Act_Obst_Remove:
             case A::Act_Res_Take:
@@ -250,6 +259,10 @@ private:
                 } else {
                     effect.counted.push_back(type);
                 }
+                break;
+            case A::Acr_Obj_Enable:
+                // A stage of a tree or a seasonal object; a chest brings its loot instead.
+                if (!game::ChestProduct::IsChestKind(type)) effect.counted.push_back(type);
                 break;
             case A::Act_Obj_Upgrade:
                 if (obj.IsFarm()) {

@@ -20,6 +20,7 @@
 #include "game/data/GameConsts.h"
 #include "game/data/LevelRecords.h"
 #include "game/data/ObjectsDataManager.h"
+#include "game/objects/ChestProduct.h"
 
 namespace levelcheck {
 
@@ -291,7 +292,50 @@ private:
         } else if (GC::IsCableway(type) && o.additionalInfo_2 != 1) {
             // The far station takes no taps: the near one's job restores the pair.
             Job(o, type, AT::Act_Obj_Build, "restoring");
+        } else if (game::ChestProduct::IsChestKind(type)) {
+            CheckChest(o, type);
         }
+        if (NeedsWater(type) && !HasWell()) {
+            Report(Obj(o) + " needs water from a well, and the level has no well");
+        }
+    }
+
+    // A chest's products: each one given must name a pile, and opening it must give something.
+    void CheckChest(const game::LDObject& o, ObjectType type) {
+        using C = game::ChestProduct;
+        const bool first = o.additionalInfo_2 % 1000 > 0;
+        const bool firstMade = first && C::DecodeFirstProduct(o.additionalInfo_2).has_value();
+        const bool second = o.additionalInfo_3 > 0;
+        const bool secondMade = second && C::DecodeSecondProduct(type, o.additionalInfo_3);
+        if (first && !firstMade) {
+            Report(Obj(o) + ": the first product additionalInfo_2 = " +
+                   std::to_string(o.additionalInfo_2) + " names no pile");
+        }
+        if (second && !secondMade) {
+            Report(Obj(o) + ": the second product additionalInfo_3 = " +
+                   std::to_string(o.additionalInfo_3) + " names no pile");
+        }
+        if (!firstMade && !secondMade) Report(Obj(o) + ": opening it gives nothing");
+        // These kinds are priced by the rules themselves, by their parameters.
+        if (GC::IsChestProduct(type) || GC::IsChestPond13(type) || GC::IsHidingPlace(type) ||
+            GC::IsMechanism(type)) {
+            return;
+        }
+        Job(o, type, game::ActionType::Acr_Obj_Enable, "opening");
+    }
+
+    // The kinds with a stage that a fireman waters with water fetched from a well.
+    static bool NeedsWater(ObjectType t) {
+        return GC::IsGardenTree(t) || t == ObjectType::Obj_uniqobjquest_q10 || GC::IsMagicTree(t) ||
+               GC::IsNimbusTree(t) || GC::IsQuest_tables(t) || GC::IsObst_gapr(t) ||
+               GC::IsBarn(t) || GC::IsJackLantern(t) || GC::IsChristmasTree(t) ||
+               GC::IsChristmasBall(t) || GC::IsObj_uniqobjquest_q1(t) ||
+               GC::IsObj_BridgeBurning01(t) || GC::IsObj_BridgeBurning02(t);
+    }
+    bool HasWell() const {
+        return std::any_of(level_.objects.begin(), level_.objects.end(), [](const auto& o) {
+            return GC::IsWaterColumn(static_cast<ObjectType>(o.type));
+        });
     }
 
     // The market's recipe: a resource slot times 1000 plus an amount, on either side.

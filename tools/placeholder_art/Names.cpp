@@ -94,6 +94,22 @@ std::vector<SpriteName> NamesFromTables() {
         Add(out, "objects", "artefact_" + k + "_uncolored");
         Add(out, "gui", "artefact_gui_" + k);
     }
+    // Gap pieces by their number, and the ivy of an overgrown chest in its three looks.
+    for (int stage = 1; stage <= 4; ++stage) {
+        for (int n = 1; n <= 6; ++n) {
+            Add(out, "objects", "gapr_stage_" + std::to_string(stage) + "_" + std::to_string(n));
+        }
+    }
+    for (const char* version : {"v1", "v2", "v3"}) {
+        for (int i = 0; i <= 10; ++i) {
+            Add(out, "objects", "ivy_" + std::to_string(i) + "_" + version);
+        }
+    }
+    for (const char* side : {"left", "right"}) {
+        for (int n = 1; n <= 3; ++n) {
+            Add(out, "units", "guardian_idle_" + std::string(side) + "_" + std::to_string(n));
+        }
+    }
     // Staged quest objects show "<prefix><stage>" for stages 1 to 5.
     std::vector<std::string> staged = {
         "rock_pass_stage_", "obelisk_stage_", "flyship_stage_", "gap_stage_",    "crystals_stage_",

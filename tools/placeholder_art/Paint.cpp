@@ -111,7 +111,12 @@ enum class Family {
     Figure,
     Panel,
     Solid,
-    Glow
+    Glow,
+    // The stages of growing things and the states of chests, told apart at a glance.
+    Bed,
+    Sprout,
+    DeadTree,
+    Chest
 };
 
 Family FamilyOf(const SpriteName& s) {
@@ -127,6 +132,11 @@ Family FamilyOf(const SpriteName& s) {
         return Family::Panel;
     if (Has(n, "house")) return Family::House;
     if (n.rfind("res_", 0) == 0) return Family::Pile;
+    if (n.rfind("chest", 0) == 0 || n == "obj_chest_product") return Family::Chest;
+    if (HasAny(n, "garden_bed", "magic_tree_bed", "magic_tree_seed") && !Has(n, "nimbus"))
+        return Family::Bed;
+    if (HasAny(n, "sprout")) return Family::Sprout;
+    if (HasAny(n, "burnen", "dead_tree", "deadtree", "dry_tree")) return Family::DeadTree;
     if (HasAny(n, "water", "lake", "fountain", "pond", "waterfall", "aqueduct", "akveduk"))
         return Family::Water;
     if (HasAny(n, "tree", "bush", "flower", "plant", "garden", "sprout", "fir_", "nimbus", "buds",
@@ -180,6 +190,18 @@ void DefaultSize(SpriteName& s) {
             w = 8, h = 8;
             break;
         case Family::Glow:
+            break;
+        case Family::Bed:
+            w = 112, h = 64;
+            break;
+        case Family::Sprout:
+            w = 72, h = 96;
+            break;
+        case Family::DeadTree:
+            w = 112, h = 144;
+            break;
+        case Family::Chest:
+            w = 112, h = 96;
             break;
     }
     s.width = w;
@@ -411,6 +433,69 @@ void PaintPanel(Canvas& c, Rgb col, int border) {
     c.Box(b * 0.5f, b * 0.5f, w - b, h - b, col);
 }
 
+// A mound of soil with furrows: nothing grows on it yet.
+void PaintBed(Canvas& c) {
+    const float w = c.w(), h = c.h();
+    const Rgb soil{0.45f, 0.3f, 0.18f};
+    c.Ellipse(w * 0.5f, h * 0.6f, w * 0.46f, h * 0.3f, Shade(soil, 0.7f));
+    c.Ellipse(w * 0.5f, h * 0.55f, w * 0.4f, h * 0.24f, soil);
+    for (int i = 0; i < 3; ++i) {
+        const float y = h * (0.45f + 0.1f * static_cast<float>(i));
+        c.Line({w * 0.25f, y}, {w * 0.75f, y}, Shade(soil, 0.55f), 2);
+    }
+}
+
+// A stem with two leaves over a little soil: young.
+void PaintSprout(Canvas& c, Rgb col) {
+    const float w = c.w(), h = c.h();
+    c.Ellipse(w * 0.5f, h * 0.88f, w * 0.4f, h * 0.08f, {0.45f, 0.3f, 0.18f});
+    c.Line({w * 0.5f, h * 0.88f}, {w * 0.5f, h * 0.4f}, {0.3f, 0.55f, 0.25f}, 4);
+    c.Ellipse(w * 0.36f, h * 0.42f, w * 0.16f, h * 0.07f, col);
+    c.Ellipse(w * 0.64f, h * 0.34f, w * 0.16f, h * 0.07f, Shade(col, 1.15f));
+}
+
+// A bare trunk with broken branches and no crown: dead.
+void PaintDeadTree(Canvas& c) {
+    const float w = c.w(), h = c.h();
+    const Rgb bark{0.35f, 0.27f, 0.2f};
+    c.Box(w * 0.44f, h * 0.3f, w * 0.12f, h * 0.65f, bark);
+    c.Line({w * 0.5f, h * 0.5f}, {w * 0.2f, h * 0.25f}, bark, 5);
+    c.Line({w * 0.5f, h * 0.42f}, {w * 0.78f, h * 0.18f}, bark, 4);
+    c.Line({w * 0.3f, h * 0.33f}, {w * 0.28f, h * 0.12f}, bark, 3);
+}
+
+// A chest: shut with its lid down, or open with the lid thrown back and gold inside.
+void PaintChest(Canvas& c, Rgb col, const std::string& n) {
+    const float w = c.w(), h = c.h();
+    const bool open = Has(n, "_open") || (Has(n, "pipe") && Has(n, "closed"));
+    c.Box(w * 0.15f, h * 0.45f, w * 0.7f, h * 0.45f, col);
+    if (open) {
+        c.Ellipse(w * 0.5f, h * 0.47f, w * 0.3f, h * 0.1f, {0.95f, 0.8f, 0.2f});
+        c.Polygon({{w * 0.15f, h * 0.45f},
+                   {w * 0.85f, h * 0.45f},
+                   {w * 0.8f, h * 0.1f},
+                   {w * 0.2f, h * 0.1f}},
+                  Shade(col, 0.7f));
+    } else {
+        c.Box(w * 0.12f, h * 0.3f, w * 0.76f, h * 0.17f, Shade(col, 0.75f));
+        c.Box(w * 0.45f, h * 0.4f, w * 0.1f, h * 0.14f, {0.85f, 0.75f, 0.3f});
+    }
+    c.Outline({{w * 0.15f, h * 0.45f},
+               {w * 0.85f, h * 0.45f},
+               {w * 0.85f, h * 0.9f},
+               {w * 0.15f, h * 0.9f}},
+              Shade(col, 0.45f), 2);
+}
+
+// A broken or destroyed look: a jagged crack across the picture.
+void PaintCrack(Canvas& c) {
+    const float w = c.w(), h = c.h();
+    const Rgb dark{0.15f, 0.12f, 0.1f};
+    c.Line({w * 0.3f, h * 0.3f}, {w * 0.45f, h * 0.5f}, dark, 3);
+    c.Line({w * 0.45f, h * 0.5f}, {w * 0.4f, h * 0.65f}, dark, 3);
+    c.Line({w * 0.4f, h * 0.65f}, {w * 0.6f, h * 0.85f}, dark, 3);
+}
+
 // The label: the name's words, dark on a light strip at the bottom.
 void Label(SDL_Surface* target, const std::string& name, TTF_Font* font) {
     if (font == nullptr || target->w < 40 || target->h < 40) return;
@@ -481,6 +566,18 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
             case Family::Solid:
                 c.Box(0, 0, c.w(), c.h(), {1, 1, 1});
                 break;
+            case Family::Bed:
+                PaintBed(c);
+                break;
+            case Family::Sprout:
+                PaintSprout(c, col);
+                break;
+            case Family::DeadTree:
+                PaintDeadTree(c);
+                break;
+            case Family::Chest:
+                PaintChest(c, col, s.name);
+                break;
             case Family::Glow:
                 // Soft rings that brighten toward the middle.
                 for (int ring = 0; ring < 6; ++ring) {
@@ -489,6 +586,10 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
                               {1.0f, 0.95f, 0.7f}, 0.18f);
                 }
                 break;
+        }
+        if (family != Family::Tile && family != Family::Glow &&
+            HasAny(s.name, "_broken", "_destroy")) {
+            PaintCrack(c);
         }
         c.Flush();
     }

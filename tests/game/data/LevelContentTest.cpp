@@ -290,6 +290,24 @@ const FaultCase kFaults[] = {
      },
      "object 2 (Obj_Cableway) is a cableway station without a partner"},
     {"text that is no level", [](MiniLevel& l) { l.objects = "{"; }, "not a level record"},
+    {"chest whose products decode to nothing",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 170, "object_pointId": 3, "additionalInfo_2": 0, "additionalInfo_3": 0}])";
+     },
+     "object 2 (Obj_chest01_simplechest): opening it gives nothing"},
+    {"chest whose second product is no pile",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 176, "object_pointId": 3, "additionalInfo_3": 90000}])";
+     },
+     "the second product additionalInfo_3 = 90000 names no pile"},
+    {"garden tree on a level without a well",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 48, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_GardenTree) needs water from a well, and the level has no well"},
 };
 
 TEST_F(ContentTest, CheckerFindsEachFault) {

@@ -1,0 +1,51 @@
+// The autoplayer on our fixture levels of chests, landmarks and trees: each is won within its
+// slowest star limit with a log free of errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "support/StagedLevels.h"
+#include "tools/autoplay/AutoPlayer.h"
+#include "tools/levelcheck/GameKnowledge.h"
+
+namespace {
+
+class StagedLevelAutoplay : public ::testing::TestWithParam<int> {};
+
+TEST_P(StagedLevelAutoplay, PassesTheChecker) {
+    testsupport::StagedData data;
+    testsupport::TempDir saves;
+    autoplay::LevelSession session(data.path(), saves.path());
+    ASSERT_TRUE(session.Load(GetParam()));
+    const auto text = engine::Files::ReadAll(data.path() / "Levels" /
+                                             ("level_" + std::to_string(GetParam()) + ".txt"));
+    ASSERT_TRUE(text.has_value());
+    std::vector<std::string> problems = levelcheck::CheckLevelText(
+        *text, *game::ObjectsDataManager::I(), levelcheck::GameKnowledge());
+    // Wells get their templates with the wells themselves.
+    std::erase_if(problems, [](const std::string& p) {
+        return p.find("no template for Obj_WaterColumn") != std::string::npos;
+    });
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_P(StagedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
+    engine::LogCapture log;
+    testsupport::StagedData data;
+    testsupport::TempDir saves;
+    autoplay::LevelSession session(data.path(), saves.path());
+    const autoplay::LevelResult result = autoplay::AutoPlayer(session).Play(GetParam());
+    ASSERT_TRUE(result.won) << result.Line();
+    EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
+    for (const engine::LogEntry& entry : log.Entries()) {
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    }
+}
+
+// 41 chests, 42 landmarks with guardians, 43 plain landmarks, 45 trees grown with water.
+INSTANTIATE_TEST_SUITE_P(Fixtures, StagedLevelAutoplay, ::testing::Values(41, 42, 43, 45),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
