@@ -17,13 +17,15 @@
 #include "game/gui/ActionPanelsManager.h"
 #include "game/gui/ObjectsHighlighter.h"
 #include "game/presentation/EffectManager.h"
-#include "game/presentation/LevelGround.h"
+#include "game/presentation/EnvironmentManager.h"
+#include "game/presentation/HexGrid.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/scenes/LevelFrame.h"
+#include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
 
 namespace game {
@@ -71,8 +73,10 @@ void BuildGameScene() {
     Manager<ObjectsManager>("ObjectsManager");
     Manager<EnemyManager>("EnemyManager");
     Manager<BoostsManager>("BoostsManager");
-    Manager<HexGrid>("HexGrid");
-    Manager<EnvironmentManager>("EnvironmentManager");
+    Manager<HexGrid>("HexGrid")->tileTemplate = kHexCellTemplate;
+    auto* scenery = Manager<EnvironmentManager>("EnvironmentManager");
+    scenery->envObjectTemplate = kEnvObjectTemplate;
+    scenery->AnimatedEnvironmentObjects = AnimatedSceneryTemplates();
     Manager<EffectManager>("EffectManager");
     Manager<ActionPanelsManager>("ActionPanelsManager");
     Manager<InfoPanelManager>("InfoPanelManager");

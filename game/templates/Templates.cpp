@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,9 @@
 #include "game/objects/House.h"
 #include "game/objects/Obstacle.h"
 #include "game/presentation/BuildingAnimation.h"
+#include "game/presentation/DecorAnimators.h"
+#include "game/presentation/EnvironmentManager.h"
+#include "game/presentation/HexGrid.h"
 #include "game/templates/ProducerTemplates.h"
 #include "game/units/FigureAnimator.h"
 #include "game/units/Worker.h"
@@ -135,11 +139,36 @@ void BuildWorkPanel(engine::GameObject& root) {
     panel->timerLabel = label->AddComponent<toolkit::TextMesh>();
 }
 
+// One ground tile: its picture from the ground tiles' collection, off until it has a type.
+void BuildHexCell(engine::GameObject& root) {
+    auto* cell = root.AddComponent<HexCell>();
+    auto* sprite = root.AddComponent<toolkit::Sprite>();
+    sprite->SetCollection("ground");
+    sprite->SetEnabled(false);
+    cell->spriteTile = sprite;
+}
+
+// One scenery piece: its picture from the scenery collection, shown once it has a kind.
+void BuildEnvObject(engine::GameObject& root) {
+    auto* piece = root.AddComponent<AnimatedEnvObject>();
+    auto* sprite = root.AddComponent<toolkit::Sprite>();
+    sprite->SetCollection("scenery");
+    sprite->SetEnabled(false);
+    piece->objectsEnvAtlas = sprite->collection();
+    piece->spriteEnvObject = sprite;
+    root.SetLayer(kBackTextureLayer);
+}
+
 void Register(const std::string& name, engine::Templates::Builder builder) {
     engine::Templates::Register(name, std::move(builder));
 }
 
 }  // namespace
+
+const std::vector<std::string>& AnimatedSceneryTemplates() {
+    static const std::vector<std::string> names = {"flowers_1_Animated", "flowers_2_Animated"};
+    return names;
+}
 
 void RegisterTemplates() {
     for (int level = 1; level <= 3; ++level) {
@@ -163,6 +192,22 @@ void RegisterTemplates() {
                  [](engine::GameObject& root) { BuildUnit(root, root.AddComponent<Unit>()); });
     }
     Register("prefab_workPanel", BuildWorkPanel);
+    Register(kHexCellTemplate, BuildHexCell);
+    Register(kEnvObjectTemplate, BuildEnvObject);
+    for (const std::string& name : AnimatedSceneryTemplates()) {
+        // The flowers sway: the companion shows the flower itself and swings about its pivot.
+        const std::string sprite = name.substr(0, name.size() - std::string("_Animated").size());
+        Register(name, [sprite](engine::GameObject& root) {
+            auto* picture = root.AddComponent<toolkit::Sprite>();
+            picture->SetCollection("scenery");
+            picture->SetSprite(sprite);
+            picture->SetEnabled(false);
+            auto* wiggle = root.AddComponent<DecorAssetWiggleAnimator>();
+            wiggle->angleDeflection = 6.0f;
+            wiggle->TimeSwing = 4.0f;
+            wiggle->unCorrectAnchor = true;
+        });
+    }
     // The producing and trading buildings and the obstacles, over the placeholders above.
     RegisterProducerTemplates();
 }
