@@ -14,6 +14,8 @@ public:
     static void LevelRestarted(int levelNumber) {
         sent_.emplace_back("LevelRestarted", levelNumber);
     }
+    // An event by name alone (the level camera's first zoom).
+    static void SendEvent(const std::string& name) { sent_.emplace_back(name, 0); }
     static const std::vector<std::pair<std::string, int>>& Sent() { return sent_; }
     static void ResetRecord() { sent_.clear(); }
 

@@ -43,21 +43,20 @@ void HexCell::SetCellTileSprite(const std::string& spriteName) {
         return;
     }
     sprite->SetEnabled(true);
-    const auto& collection = sprite->collection();
-    const int id = collection ? collection->GetSpriteIdByName(spriteName) : -1;
+    sprite->SetSprite(spriteName);
+    const int id = sprite->spriteId();
+    const auto collection = sprite->collection();
+    if (id < 0 || !collection) return;
     // Two equal tiles side by side alternate with the second drawing, where there is one.
     for (const auto& ref : neighbourCells) {
         const HexCell* n = ref.Get();
-        if (n == nullptr || n->spriteTile.Get() == nullptr) continue;
-        if (n->spriteTile->spriteId() != id) continue;
+        if (n == nullptr || n == this || n->spriteTile.Get() == nullptr) continue;
+        const toolkit::Sprite* other = n->spriteTile.Get();
+        if (other->spriteId() != id || other->collection() != collection) continue;
         const std::string second = spriteName + "_2";
-        if (collection && collection->GetSpriteIdByName(second) >= 0) {
-            sprite->SetSprite(second);
-            return;
-        }
-        break;
+        if (collection->GetSpriteIdByName(second) >= 0) sprite->SetSprite(second);
+        return;
     }
-    sprite->SetSprite(spriteName);
 }
 
 void HexCell::SetCellType(int val) {

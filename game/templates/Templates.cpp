@@ -142,8 +142,8 @@ void BuildWorkPanel(engine::GameObject& root) {
 // One ground tile: its picture from the ground tiles' collection, off until it has a type.
 void BuildHexCell(engine::GameObject& root) {
     auto* cell = root.AddComponent<HexCell>();
+    // Looked up in the game's collections, as the map objects' pictures are.
     auto* sprite = root.AddComponent<toolkit::Sprite>();
-    sprite->SetCollection("ground");
     sprite->SetEnabled(false);
     cell->spriteTile = sprite;
 }
@@ -152,9 +152,7 @@ void BuildHexCell(engine::GameObject& root) {
 void BuildEnvObject(engine::GameObject& root) {
     auto* piece = root.AddComponent<AnimatedEnvObject>();
     auto* sprite = root.AddComponent<toolkit::Sprite>();
-    sprite->SetCollection("scenery");
     sprite->SetEnabled(false);
-    piece->objectsEnvAtlas = sprite->collection();
     piece->spriteEnvObject = sprite;
     root.SetLayer(kBackTextureLayer);
 }
@@ -199,7 +197,6 @@ void RegisterTemplates() {
         const std::string sprite = name.substr(0, name.size() - std::string("_Animated").size());
         Register(name, [sprite](engine::GameObject& root) {
             auto* picture = root.AddComponent<toolkit::Sprite>();
-            picture->SetCollection("scenery");
             picture->SetSprite(sprite);
             picture->SetEnabled(false);
             auto* wiggle = root.AddComponent<DecorAssetWiggleAnimator>();

@@ -50,6 +50,7 @@ protected:
             ground->AddSprite({.name = name, .size = {96.0f, 96.0f}});
         }
         toolkit::SpriteCollection::Register(ground);
+        toolkit::SpriteCollection::SetDefaultCollections({"ground"});
         game::RegisterTemplates();
         app.Step();
         grid = engine::GameObject::Create("HexGrid")->AddComponent<HexGrid>();
