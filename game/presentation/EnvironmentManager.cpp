@@ -53,7 +53,10 @@ void AnimatedEnvObject::Init(EnvironmentType objType) {
     if (companion == nullptr) return;
     companion->transform()->SetParent(transform(), true);
     companion->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    companion->SetLayer(kBackTextureLayer);
+    // What moves stays out of the pre-rendered ground, and so does the still piece it takes over
+    // from: both are drawn live.
+    companion->SetLayer(kLiveLayer);
+    gameObject()->SetLayer(kLiveLayer);
     goWithAnim = companion;
     // A companion that animates frames replaces the still sprite, unless it has too few frames
     // to animate: then the still sprite is all there is to see.

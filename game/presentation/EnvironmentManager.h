@@ -21,6 +21,7 @@ namespace game {
 
 // The layer of the still ground that the pre-render draws once: tiles, scenery, companions.
 inline constexpr int kBackTextureLayer = 8;
+inline constexpr int kLiveLayer = 0;
 
 class BaseEnvObject : public engine::Behaviour {
 public:

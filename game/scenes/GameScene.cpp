@@ -16,6 +16,7 @@
 #include "game/data/ObjectsDataManager.h"
 #include "game/gui/ActionPanelsManager.h"
 #include "game/gui/ObjectsHighlighter.h"
+#include "game/presentation/BackgroundPrerender.h"
 #include "game/presentation/EffectManager.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/HexGrid.h"
@@ -77,6 +78,8 @@ void BuildGameScene() {
     auto* scenery = Manager<EnvironmentManager>("EnvironmentManager");
     scenery->envObjectTemplate = kEnvObjectTemplate;
     scenery->AnimatedEnvironmentObjects = AnimatedSceneryTemplates();
+    // Until the loading scene prepares the ground, the level scene renders it itself.
+    Manager<BackTextureManager>("BackTextureManager")->StartCreatingTexture();
     Manager<EffectManager>("EffectManager");
     Manager<ActionPanelsManager>("ActionPanelsManager");
     Manager<InfoPanelManager>("InfoPanelManager");

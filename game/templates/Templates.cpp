@@ -146,6 +146,7 @@ void BuildHexCell(engine::GameObject& root) {
     auto* sprite = root.AddComponent<toolkit::Sprite>();
     sprite->SetEnabled(false);
     cell->spriteTile = sprite;
+    root.SetLayer(kBackTextureLayer);
 }
 
 // One scenery piece: its picture from the scenery collection, shown once it has a kind.

@@ -19,6 +19,7 @@
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/TasksPanel.h"
 #include "game/objects/BaseObject.h"
+#include "game/presentation/BackgroundPrerender.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
@@ -405,6 +406,8 @@ TEST_P(ShippedLevelCamera, TheWheelZoomsAndADragPans) {
     ASSERT_TRUE(StartGame(GAME_CONTENT_DIR, level));
     ASSERT_TRUE(StartThroughTheWindows());
     Frames(30);
+    // The still ground shows as the pre-rendered texture.
+    EXPECT_TRUE(game::BackgroundRenderTexture::I()->Shows(level));
     Shot(name + "_ground");
     engine::Camera* map = engine::Camera::main();
     ASSERT_NE(map, nullptr);

@@ -115,7 +115,10 @@ TEST_F(SceneryTest, TheCompanionIsTheOneOfExactlyThatName) {
     EXPECT_TRUE(Piece(0)->spriteEnvObject->enabled());
     engine::GameObject* flower = Piece(1)->goWithAnim.Get();
     ASSERT_NE(flower, nullptr);
-    EXPECT_EQ(flower->layer(), game::kBackTextureLayer);
+    // The swaying flower and its piece are drawn live, the still arch goes into the ground.
+    EXPECT_EQ(flower->layer(), game::kLiveLayer);
+    EXPECT_EQ(Piece(1)->gameObject()->layer(), game::kLiveLayer);
+    EXPECT_EQ(Piece(0)->gameObject()->layer(), game::kBackTextureLayer);
     // The flower sways within five seconds: it shows itself instead of the still piece.
     app.StepSeconds(6.0);
     auto* wiggle = flower->GetComponent<game::DecorAssetWiggleAnimator>();
