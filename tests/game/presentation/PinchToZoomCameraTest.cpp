@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "TouchScript.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -51,19 +52,8 @@ protected:
         camera->transform()->SetPosition({at.x, at.y, Eye().z});
         controller->MoveCamera({});
     }
-    // Touch 0 down at `from`, then moved by `step` each frame for `frames` frames, up at the end.
     void Drag(Vector2 from, Vector2 step, int frames, double holdFirst) {
-        app.backend.TouchDown(from);
-        app.Step();
-        app.StepSeconds(holdFirst);
-        Vector2 at = from;
-        for (int k = 0; k < frames; ++k) {
-            at = at + step;
-            app.backend.TouchMove(at);
-            app.Step();
-        }
-        app.backend.TouchUp(at);
-        app.Step();
+        touchscript::Drag(app, from, step, frames, holdFirst);
     }
 
     engine::HeadlessEngine app{kFrame};
