@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "toolkit/TouchItem.h"
 
 namespace game {
 
@@ -88,6 +89,10 @@ void PinchToZoomCamera2D::Swipe() {
             break;
         case engine::TouchPhase::Moved:
             if (now - m_SwipeStartTime > m_MaxSwipeDetectTime) {
+                // The touch moves the map now; whatever it went down on is not clicked.
+                if (auto* input = toolkit::InputManager::Instance()) {
+                    input->CancelTouch(touch.fingerId);
+                }
                 MoveCamera({touch.deltaPosition.x, touch.deltaPosition.y, 0.0f});
             }
             break;

@@ -8,11 +8,13 @@
 
 #include "TouchScript.h"
 #include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "toolkit/TouchItem.h"
 
 namespace {
 
@@ -95,6 +97,28 @@ TEST_F(PinchCameraTest, AHeldTouchDragsByTheSizesFactor) {
         EXPECT_NEAR(Eye().x, 100.0f + 30.0f * c.perPixel, 0.5f) << c.size;
         EXPECT_NEAR(Eye().y, 50.0f, 1e-3) << c.size;
     }
+}
+
+// A drag that starts on a map object moves the map and does not click the object; a tap on it
+// still does.
+TEST_F(PinchCameraTest, ADragThatStartsOnAnObjectDoesNotClickIt) {
+    Make();
+    ZoomTo(300.0f);
+    Place({100.0f, 50.0f, 0.0f});
+    engine::GameObject* house = engine::GameObject::Create("House");
+    house->transform()->SetPosition({100.0f, 50.0f, 0.0f});
+    house->AddComponent<engine::BoxCollider2D>()->SetSize({4000.0f, 4000.0f});
+    auto* item = house->AddComponent<toolkit::TouchItem>();
+    int clicks = 0;
+    item->OnClick.Add([&] { ++clicks; });
+    toolkit::InputManager::I();
+    app.Step();
+    Drag({800.0f, 450.0f}, {-10.0f, 0.0f}, 3, 0.2);
+    app.Step(5);
+    EXPECT_GT(Eye().x, 150.0f);
+    EXPECT_EQ(clicks, 0);
+    app.Tap({800.0f, 450.0f});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PinchCameraTest, AQuickTouchNeitherDragsNorFlicksUnlessItCoversTheDistance) {
