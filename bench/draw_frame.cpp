@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Camera.h"
+#include "engine/Draw.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -26,7 +27,25 @@ toolkit::Sprite* Place(const char* collection, const std::string& name, float x,
     return s;
 }
 
-void BM_DrawBusyMap(benchmark::State& state) {
+// The pre-rendered ground: one quad showing the texture the tiles were drawn into.
+class GroundQuad : public engine::Renderer {
+public:
+    int texture = -1;
+    engine::Vector2 size;
+    void CollectDraw(engine::DrawList& list) override {
+        engine::DrawItem item;
+        item.renderTexture = texture;
+        item.position = transform()->position();
+        item.size = size;
+        list.Add(item);
+    }
+};
+
+constexpr int kGroundLayer = 8;
+
+// The busy map; with prerendered, its tiles are drawn once into a texture and the frames show
+// that texture instead.
+void DrawBusyMap(benchmark::State& state, bool prerendered) {
     std::string error;
     auto backend = engine::SdlBackend::CreateOffscreen(1366, 768, error);
     if (!backend) {
@@ -44,7 +63,9 @@ void BM_DrawBusyMap(benchmark::State& state) {
     for (int i = -6; i < 6; ++i) {
         for (int j = -10; j < 10; ++j) {
             Place("ground", grounds[(i + j + 40) % 4], 18.0f * i + 76.0f * j, 78.0f * i + 24.0f * j,
-                  900);
+                  900)
+                ->gameObject()
+                ->SetLayer(kGroundLayer);
         }
     }
     const char* objects[] = {"obj_house01",  "obj_sawmill01", "res_wood",   "res_food",
@@ -71,9 +92,37 @@ void BM_DrawBusyMap(benchmark::State& state) {
         p->SetSprite(toolkit::SpriteCollection::Load("gui"), "panel");
         p->SetDimensions({90, 60});
     }
+    if (prerendered) {
+        // The view's own size, as the level's texture is made at its map's size.
+        const int texture = engine::Graphics::CreateRenderTexture(1366, 768);
+        GameObject* ground = GameObject::Create("Ground Camera");
+        ground->transform()->SetPosition({0, 0, -1000});
+        auto* camera = ground->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(384);
+        camera->SetCullingMask(1 << kGroundLayer);
+        camera->SetDepth(-10);
+        camera->SetTargetTexture(texture, 1366, 768);
+        engine.Frame();
+        ground->SetActive(false);
+        auto* main = engine::Camera::main();
+        main->SetCullingMask(main->cullingMask() & ~(1 << kGroundLayer));
+        GameObject* quad = GameObject::Create("Ground");
+        quad->transform()->SetPosition({0, 0, 900});
+        auto* q = quad->AddComponent<GroundQuad>();
+        q->texture = texture;
+        q->size = {1366, 768};
+    }
     engine.Frame();  // textures load in the first frame
     for (auto _ : state) engine.Frame();
 }
+
+void BM_DrawBusyMap(benchmark::State& state) {
+    DrawBusyMap(state, false);
+}
+void BM_DrawBusyMapPrerendered(benchmark::State& state) {
+    DrawBusyMap(state, true);
+}
 BENCHMARK(BM_DrawBusyMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyMapPrerendered)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -187,6 +187,15 @@ void InputManager::Update() {
     UpdateHover();
 }
 
+void InputManager::CancelTouch(int fingerId) {
+    auto it = std::find_if(presses_.begin(), presses_.end(),
+                           [&](const Press& p) { return p.fingerId == fingerId; });
+    if (it == presses_.end()) return;
+    Press press = *it;
+    presses_.erase(it);
+    Drop(press);
+}
+
 void InputManager::UpdateHover() {
     if (!engine::Input::mousePresent() || !engine::Input::touches().empty()) return;
     TouchItem* now = HitTest(engine::Input::mousePosition()).item;

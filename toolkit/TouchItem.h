@@ -85,6 +85,10 @@ public:
     };
     static Hit HitTest(engine::Vector2 screenPoint);
 
+    // Lets go of the item a touch pressed without clicking it: the item hears up and release.
+    // For a touch that something else has taken over (the map camera's drag).
+    void CancelTouch(int fingerId);
+
     // Every touch that begins, with the item it pressed (null: nothing). Switched off, none.
     engine::Event<TouchItem*> OnAnyPress;
 

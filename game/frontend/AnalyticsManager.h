@@ -44,6 +44,9 @@ public:
     // Whether an event would reach the sink now: consent stored and collection on.
     static bool IsRecording();
 
+    // An event by name alone (the level camera's first zoom).
+    static void SendEvent(const std::string& name) { Send(name, {}); }
+
     using Params = std::vector<std::pair<std::string, int>>;
     // Every event asked for this run, written or not (tests and the log read it).
     static const std::vector<std::pair<std::string, Params>>& Sent() { return sent_; }

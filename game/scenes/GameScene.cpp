@@ -16,9 +16,11 @@
 #include "game/data/ObjectsDataManager.h"
 #include "game/gui/ActionPanelsManager.h"
 #include "game/gui/ObjectsHighlighter.h"
+#include "game/presentation/BackgroundPrerender.h"
 #include "game/presentation/EffectManager.h"
-#include "game/presentation/LevelGround.h"
 #include "game/rules/AchievementManager.h"
+#include "game/presentation/EnvironmentManager.h"
+#include "game/presentation/HexGrid.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ArtefactsManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -26,6 +28,7 @@
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/scenes/LevelFrame.h"
+#include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
 
 namespace game {
@@ -73,8 +76,12 @@ void BuildGameScene() {
     Manager<ObjectsManager>("ObjectsManager");
     Manager<EnemyManager>("EnemyManager");
     Manager<BoostsManager>("BoostsManager");
-    Manager<HexGrid>("HexGrid");
-    Manager<EnvironmentManager>("EnvironmentManager");
+    Manager<HexGrid>("HexGrid")->tileTemplate = kHexCellTemplate;
+    auto* scenery = Manager<EnvironmentManager>("EnvironmentManager");
+    scenery->envObjectTemplate = kEnvObjectTemplate;
+    scenery->AnimatedEnvironmentObjects = AnimatedSceneryTemplates();
+    // Until the loading scene prepares the ground, the level scene renders it itself.
+    Manager<BackTextureManager>("BackTextureManager")->StartCreatingTexture();
     Manager<EffectManager>("EffectManager");
     Manager<ActionPanelsManager>("ActionPanelsManager");
     Manager<InfoPanelManager>("InfoPanelManager");

@@ -36,6 +36,7 @@
 #include "game/objects/BaseObject.h"
 #include "game/scenes/CommonDialogsLayout.h"
 #include "game/scenes/TrophyFrame.h"
+#include "game/presentation/PinchToZoomCamera2D.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/SpriteCamera.h"
 #include "toolkit/SpriteCollection.h"
@@ -134,18 +135,32 @@ private:
     }
 };
 
-// Until the map camera that pans and zooms exists, the map's camera takes in every map object
-// once the level is loaded, in the room between the top and the bottom bars.
-class MapViewFitter : public engine::Behaviour {
+// Once the level is loaded, the map's rectangle is the view that takes in every map object in
+// the room between the bars, and the map's camera becomes the one that pans and zooms inside it:
+// it opens fully zoomed out on exactly that view.
+class MapCameraSetup : public engine::Behaviour {
 protected:
     void LateUpdate() override {
-        if (fitted_ || !LevelDataManager::Inited() || !LevelDataManager::I()->IsLoaded()) return;
-        fitted_ = true;
-        if (engine::Camera* map = engine::Camera::main()) FitMapBetweenBars(*map);
+        if (done_ || !LevelDataManager::Inited() || !LevelDataManager::I()->IsLoaded()) return;
+        done_ = true;
+        engine::Camera* map = engine::Camera::main();
+        if (map == nullptr) return;
+        FitMapBetweenBars(*map);
+        GameObject* boundsObject = GameObject::Create("MapBounds");
+        const Vector3 eye = map->transform()->position();
+        boundsObject->transform()->SetPosition({eye.x, eye.y, 0.0f});
+        auto* box = boundsObject->AddComponent<BoundingBox2D>();
+        const float size = map->orthographicSize();
+        box->SetSize({2.0f * size * map->aspect(), 2.0f * size});
+        auto* controller = map->gameObject()->GetComponent<PinchToZoomCamera2D>();
+        if (controller == nullptr)
+            controller = map->gameObject()->AddComponent<PinchToZoomCamera2D>();
+        controller->m_BoundingBox = box;
+        controller->Begin();
     }
 
 private:
-    bool fitted_ = false;
+    bool done_ = false;
 };
 
 engine::Camera* MakeInterfaceCamera() {
@@ -156,7 +171,7 @@ engine::Camera* MakeInterfaceCamera() {
     camera->SetClearFlags(engine::CameraClearFlags::Depth);
     camera->SetCullingMask(1 << kUiLayer);
     go->AddComponent<InterfaceLayerKeeper>();
-    go->AddComponent<MapViewFitter>();
+    go->AddComponent<MapCameraSetup>();
     return camera;
 }
 

@@ -11,7 +11,7 @@ namespace game {
 void BuildLevelFrame();
 
 // Points the map's camera so that every map object shows in the room between the top and the
-// bottom bars (the frame does it once the level is loaded).
+// bottom bars: the level camera's start view, whose rectangle bounds its panning.
 void FitMapBetweenBars(engine::Camera& map);
 
 }  // namespace game

@@ -19,6 +19,9 @@
 #include "game/objects/WaterColumn.h"
 #include "game/objects/QuestObject.h"
 #include "game/presentation/BuildingAnimation.h"
+#include "game/presentation/DecorAnimators.h"
+#include "game/presentation/EnvironmentManager.h"
+#include "game/presentation/HexGrid.h"
 #include "game/presentation/ModelAnimator.h"
 #include "game/templates/ProducerTemplates.h"
 #include "game/templates/StagedTemplates.h"
@@ -230,11 +233,35 @@ void BuildWorkPanel(engine::GameObject& root) {
     panel->timerLabel = label->AddComponent<toolkit::TextMesh>();
 }
 
+// One ground tile: its picture from the ground tiles' collection, off until it has a type.
+void BuildHexCell(engine::GameObject& root) {
+    auto* cell = root.AddComponent<HexCell>();
+    // Looked up in the game's collections, as the map objects' pictures are.
+    auto* sprite = root.AddComponent<toolkit::Sprite>();
+    sprite->SetEnabled(false);
+    cell->spriteTile = sprite;
+    root.SetLayer(kBackTextureLayer);
+}
+
+// One scenery piece: its picture from the scenery collection, shown once it has a kind.
+void BuildEnvObject(engine::GameObject& root) {
+    auto* piece = root.AddComponent<AnimatedEnvObject>();
+    auto* sprite = root.AddComponent<toolkit::Sprite>();
+    sprite->SetEnabled(false);
+    piece->spriteEnvObject = sprite;
+    root.SetLayer(kBackTextureLayer);
+}
+
 void Register(const std::string& name, engine::Templates::Builder builder) {
     engine::Templates::Register(name, std::move(builder));
 }
 
 }  // namespace
+
+const std::vector<std::string>& AnimatedSceneryTemplates() {
+    static const std::vector<std::string> names = {"flowers_1_Animated", "flowers_2_Animated"};
+    return names;
+}
 
 void RegisterTemplates() {
     for (int level = 1; level <= 3; ++level) {
@@ -271,6 +298,21 @@ void RegisterTemplates() {
     Register("prefab_portal", BuildPortal);
     Register("prefab_cableway", BuildCableway);
     Register("prefab_workPanel", BuildWorkPanel);
+    Register(kHexCellTemplate, BuildHexCell);
+    Register(kEnvObjectTemplate, BuildEnvObject);
+    for (const std::string& name : AnimatedSceneryTemplates()) {
+        // The flowers sway: the companion shows the flower itself and swings about its pivot.
+        const std::string sprite = name.substr(0, name.size() - std::string("_Animated").size());
+        Register(name, [sprite](engine::GameObject& root) {
+            auto* picture = root.AddComponent<toolkit::Sprite>();
+            picture->SetSprite(sprite);
+            picture->SetEnabled(false);
+            auto* wiggle = root.AddComponent<DecorAssetWiggleAnimator>();
+            wiggle->angleDeflection = 6.0f;
+            wiggle->TimeSwing = 4.0f;
+            wiggle->unCorrectAnchor = true;
+        });
+    }
     // The producing and trading buildings and the obstacles, over the placeholders above.
     RegisterProducerTemplates();
     // Chests, landmarks and trees, whose looks follow their stages.

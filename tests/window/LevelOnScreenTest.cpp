@@ -19,6 +19,7 @@
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/TasksPanel.h"
 #include "game/objects/BaseObject.h"
+#include "game/presentation/BackgroundPrerender.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
@@ -373,6 +374,69 @@ TEST_P(ShippedLevelOnScreen, ShowsItsMapBetweenTheBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelOnScreen, ::testing::Range(2, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+class ShippedLevelCamera : public LevelOnScreenTest, public ::testing::WithParamInterface<int> {
+protected:
+    static void Wheel(float steps, SDL_Point at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = static_cast<Sint32>(steps);
+        e.wheel.preciseY = steps;
+        e.wheel.mouseX = at.x;
+        e.wheel.mouseY = at.y;
+        SDL_PushEvent(&e);
+    }
+    static void Motion(SDL_Point at, SDL_Point by) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+        e.motion.xrel = by.x;
+        e.motion.yrel = by.y;
+        e.motion.state = SDL_BUTTON_LMASK;
+        SDL_PushEvent(&e);
+    }
+};
+
+// The ground's roads join the objects; the wheel brings the map closer and a held drag pans it.
+TEST_P(ShippedLevelCamera, TheWheelZoomsAndADragPans) {
+    const int level = GetParam();
+    const std::string name = "content_level" + std::to_string(level);
+    ASSERT_TRUE(StartGame(GAME_CONTENT_DIR, level));
+    ASSERT_TRUE(StartThroughTheWindows());
+    Frames(30);
+    // The still ground shows as the pre-rendered texture.
+    EXPECT_TRUE(game::BackgroundRenderTexture::I()->Shows(level));
+    Shot(name + "_ground");
+    engine::Camera* map = engine::Camera::main();
+    ASSERT_NE(map, nullptr);
+    const float fullSize = map->orthographicSize();
+    const SDL_Point middle{kWidth / 2, kHeight / 2};
+    for (int k = 0; k < 6; ++k) {
+        Wheel(1.0f, middle);
+        Frames(3);
+    }
+    Frames(10);
+    EXPECT_LT(map->orthographicSize(), fullSize * 0.8f);
+    Shot(name + "_zoomed");
+    // Held for longer than a flick lasts, then moved to the right: the view goes left.
+    const float x0 = map->transform()->position().x;
+    windowtest::PushMouseButton(true, middle.x, middle.y);
+    Frames(8);
+    SDL_Point at = middle;
+    for (int k = 0; k < 6; ++k) {
+        at.x += 10;
+        Motion(at, {10, 0});
+        Frames(1);
+    }
+    windowtest::PushMouseButton(false, at.x, at.y);
+    Frames(10);
+    EXPECT_LT(map->transform()->position().x, x0 - 50.0f);
+    Shot(name + "_panned");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelCamera, ::testing::Values(1, 5),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -194,6 +194,59 @@ DESIGNS = {
 }
 
 
+# The hexagonal ground: the table's size, where a cell's centre lies (the grid node mirrors the
+# tiles' rows and columns into place), and the six steps to a cell's neighbours with the weight
+# of each side in a tile's index.
+GRID_ROWS, GRID_COLUMNS = 34, 45
+NEIGHBOURS = [((1, 0), 1), ((0, 1), 10), ((-1, 1), 100), ((-1, 0), 1000), ((0, -1), 10000),
+              ((1, -1), 100000)]
+ROAD = 1
+
+
+def cell_centre(i, j):
+    return 1969 - 18 * i - 76 * j, -1815 + 78 * i + 24 * j
+
+
+def nearest_cell(x, y):
+    """The cell whose centre is nearest to a map point, or None off the table."""
+    far_x, far_y = 1969 - x, y + 1815
+    det = 18 * 24 - 76 * 78
+    fi = (far_x * 24 - 76 * far_y) / det
+    fj = (18 * far_y - 78 * far_x) / det
+    best = None
+    for i in range(int(fi) - 1, int(fi) + 3):
+        for j in range(int(fj) - 1, int(fj) + 3):
+            if not (0 <= i < GRID_ROWS and 0 <= j < GRID_COLUMNS):
+                continue
+            cx, cy = cell_centre(i, j)
+            d = (cx - x) ** 2 + (cy - y) ** 2
+            if best is None or d < best[0]:
+                best = (d, i, j)
+    return None if best is None else (best[1], best[2])
+
+
+def road_cells(points, joints):
+    """Road under every walk: the cells along each joint, each with the sides that border grass."""
+    road = set()
+    for a, b in joints:
+        (ax, ay), (bx, by) = points[a], points[b]
+        steps = max(1, int(max(abs(bx - ax), abs(by - ay)) / 10))
+        for k in range(steps + 1):
+            cell = nearest_cell(ax + (bx - ax) * k / steps, ay + (by - ay) * k / steps)
+            if cell:
+                road.add(cell)
+    cells = []
+    for i, j in sorted(road):
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            inside = 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS
+            if inside and n not in road:
+                index += weight
+        cells.append({"cell_type": ROAD, "cell_index": index, "index_i": i, "index_j": j})
+    return cells
+
+
 def building(kind):
     return kind.startswith("Obj_") and kind not in ("Obj_BuildingPlace",)
 
@@ -207,6 +260,7 @@ def level_record(design):
                           "end_condition_amount02": two, "end_condition_amount01": one},
         "level_tasks": [{"task_type": TASKS[name], "task_amount": amount}
                         for name, amount in design["tasks"]],
+        "grid_cells": road_cells(points, design["joints"]),
         "path_points": [{"id": pid, "pos_x": x, "pos_y": y} for pid, (x, y) in points.items()],
         "path_joints": [{"id": i, "point_id01": a, "point_id02": b}
                         for i, (a, b) in enumerate(design["joints"], start=1)],

@@ -175,7 +175,7 @@ void DefaultSize(SpriteName& s) {
             w = 120, h = 104;
             break;
         case Family::Tile:
-            w = 104, h = 90;
+            w = 96, h = 96;
             break;
         case Family::Icon:
             w = 64, h = 64;
@@ -396,18 +396,26 @@ Rgb TileColour(const std::string& n) {
 void PaintTile(Canvas& c, const std::string& n) {
     const float w = c.w(), h = c.h();
     const Rgb col = TileColour(n);
-    // Corners of a flat hexagon, clockwise from the left; side k joins corner k and k + 1.
-    const std::vector<SDL_FPoint> p = {{0, h * 0.5f}, {w * 0.25f, 0}, {w * 0.75f, 0},
-                                       {w, h * 0.5f}, {w * 0.75f, h}, {w * 0.25f, h}};
+    // The ground's cells sit on a slightly turned hexagonal lattice; its six steps to the
+    // neighbours, in the order of the index's digits from the right (up, right up, right down,
+    // down, left down, left up), in world units with y up. A cell is the hexagon whose corners
+    // lie a third of the way to each pair of adjacent neighbours, drawn a little larger so
+    // that neighbours overlap instead of leaving seams.
+    constexpr float kStep[6][2] = {{18, 78},   {76, 24},   {58, -54},
+                                   {-18, -78}, {-76, -24}, {-58, 54}};
+    constexpr float kGrow = 1.05f / 3.0f;
+    std::vector<SDL_FPoint> p;  // corner k lies between the steps k and k + 1
+    for (int k = 0; k < 6; ++k) {
+        const float x = (kStep[k][0] + kStep[(k + 1) % 6][0]) * kGrow;
+        const float y = (kStep[k][1] + kStep[(k + 1) % 6][1]) * kGrow;
+        p.push_back({w * 0.5f + x, h * 0.5f - y});
+    }
     c.Polygon(p, col);
-    // The index's digits from the right: up, right up, right down, down, left down, left up; a 1
-    // borders other ground and shows as a darker edge.
+    // A 1 borders other ground and shows as a darker edge.
     const std::string digits = n.size() >= 6 ? n.substr(n.size() - 6) : std::string("000000");
-    const int sideOf[6] = {1, 2, 3, 4, 5, 0};  // up is the top side, between corners 1 and 2
     for (int d = 0; d < 6; ++d) {
         if (digits[static_cast<std::size_t>(5 - d)] != '1') continue;
-        const int side = sideOf[d];
-        c.Line(p[static_cast<std::size_t>(side)], p[static_cast<std::size_t>((side + 1) % 6)],
+        c.Line(p[static_cast<std::size_t>((d + 5) % 6)], p[static_cast<std::size_t>(d)],
                Shade(col, 0.55f), 6);
     }
 }

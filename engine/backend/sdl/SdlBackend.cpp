@@ -335,8 +335,15 @@ TextMetrics SdlBackend::MeasureText(std::string_view font, float size,
 }
 
 int SdlBackend::CreateRenderTexture(int width, int height) {
-    SDL_Texture* t = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA8888,
-                                       SDL_TEXTUREACCESS_TARGET, width, height);
+    // In the renderer's own pixel format, so showing the texture copies pixels without
+    // converting each one (the software renderer's slow path).
+    SDL_RendererInfo info{};
+    Uint32 format = SDL_PIXELFORMAT_RGBA8888;
+    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.num_texture_formats > 0) {
+        format = info.texture_formats[0];
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(impl_->renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (t == nullptr) {
         Log::Error(std::string("Cannot make a render texture: ") + SDL_GetError());
         return -1;

@@ -9,7 +9,8 @@
 #include "engine/Log.h"
 #include "game/core/AppTimer.h"
 #include "game/frontend/AnalyticsManager.h"
-#include "game/presentation/LevelGround.h"
+#include "game/presentation/EnvironmentManager.h"
+#include "game/presentation/HexGrid.h"
 #include "game/rules/BoostsManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
@@ -141,8 +142,8 @@ struct Held {
         h.wood = stock.wood();
         h.units = stock.worker();
         h.goals = game::TaskManager::I()->taskType[0] != 0;
-        h.cells = game::HexGrid::I()->cellsLoaded;
-        h.pieces = game::EnvironmentManager::I()->piecesLoaded;
+        h.cells = static_cast<int>(game::HexGrid::I()->Tiles().size());
+        h.pieces = static_cast<int>(game::EnvironmentManager::I()->objectsList.size());
         h.points = game::PathGraph::I()->PathPoints().size();
         h.objects = game::ObjectsManager::I()->objectsList.size();
         h.enemies = game::EnemyManager::I()->enemiesLoaded;
