@@ -15,6 +15,7 @@
 #include "game/gui/OpacityAdapter.h"
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
+#include "game/scenes/LevelFrameParts.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/Button.h"
 #include "toolkit/ProgressBar.h"
@@ -27,32 +28,29 @@ namespace game::scenekit {
 
 inline constexpr float kCameraSize = 384.0f;
 inline constexpr engine::Vector2 kFullScreen{4000.0f, 4000.0f};
-inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr engine::Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
-inline constexpr engine::Color kLightInk{1.0f, 0.95f, 0.85f, 1.0f};
 
-// The interface collection, or labelled placeholders when the data folder has no art.
-std::shared_ptr<const toolkit::SpriteCollection> Gui();
-// Another collection of the art by name, placeholders when it is missing.
-std::shared_ptr<const toolkit::SpriteCollection> Collection(const std::string& name);
+using frame::kInk;
+using frame::kLightInk;
+using frame::kWhite;
 
-engine::GameObject* Child(engine::Transform* parent, const std::string& name,
-                          engine::Vector3 local);
-toolkit::SlicedSprite* Panel(engine::GameObject* go, const char* sprite, engine::Vector2 size);
-toolkit::Sprite* Picture(engine::GameObject* go, const std::string& sprite, engine::Vector2 size,
-                         engine::Color color = kWhite,
-                         const std::shared_ptr<const toolkit::SpriteCollection>& atlas = Gui());
-toolkit::TextMesh* Label(engine::Transform* parent, const std::string& name,
-                         const std::string& text, engine::Vector3 local, float size,
-                         engine::Color color = kInk,
-                         toolkit::Anchor anchor = toolkit::Anchor::MiddleCenter);
-std::string Text(const char* key);
-// A button with its four faces (a SpriteButton) and a label; the caller binds the click.
-toolkit::TouchItem* Button(engine::Transform* parent, const std::string& name,
-                           const std::string& text, engine::Vector3 local,
-                           engine::Vector2 size = {240.0f, 52.0f});
-toolkit::ProgressBar* MakeProgressBar(engine::Transform* parent, const std::string& name,
-                                      engine::Vector3 local, engine::Vector2 size);
+// The art, children, panels, pictures, labels, texts and bars are the level screen's.
+using frame::Child;
+using frame::Collection;
+using frame::Gui;
+using frame::Label;
+using frame::MakeProgressBar;
+using frame::Panel;
+using frame::Picture;
+using frame::Text;
+
+// A button with its four faces (a SpriteButton) and a label; the caller binds the click. Unlike
+// the level screen's, it makes no sound of its own and leaves its label as it is.
+inline toolkit::TouchItem* Button(engine::Transform* parent, const std::string& name,
+                                  const std::string& text, engine::Vector3 local,
+                                  engine::Vector2 size = {240.0f, 52.0f}) {
+    return frame::Button(parent, name, text, local, size, {.sound = false, .fitLabel = false});
+}
+
 // A toggle: a box with a check mark shown while on, and its caption to the right.
 toolkit::ToggleButton* Toggle(engine::Transform* parent, const std::string& name,
                               const std::string& text, engine::Vector3 local);
