@@ -43,6 +43,16 @@ toolkit::Sprite* Shade(Transform* parent, float z) {
     return Picture(go, "white", kFullScreen, {0.0f, 0.0f, 0.0f, 1.0f});
 }
 
+BottomBar MakeBottomBar(Transform* parent, Vector3 local, Vector2 size) {
+    GameObject* bar = Child(parent, "BottomPanel", local);
+    Panel(bar, "panel_dark", size);
+    bar->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    auto* slide = bar->AddComponent<vhClipAnimation>();
+    slide->AddShippedClip("bottom_panel_show");
+    slide->AddShippedClip("bottom_panel_hide");
+    return {bar, slide};
+}
+
 engine::Camera* SceneCamera() {
     GameObject* go = GameObject::Create("Main Camera");
     go->SetTag(engine::Camera::kMainCameraTag);

@@ -3,6 +3,7 @@
 // managers, all drawn with placeholder art by one camera.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "game/gui/OpacityAdapter.h"
+#include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/scenes/LevelFrameParts.h"
@@ -59,6 +61,33 @@ toolkit::Scrollbar* Slider(engine::Transform* parent, const std::string& name,
                            engine::Vector3 local, float width);
 // A full-screen black picture for the scene's fades, shown at alpha 1.
 toolkit::Sprite* Shade(engine::Transform* parent, float z);
+
+// The bottom bar of a menu scene: a dark panel that swallows the taps on it, and the clips it
+// slides in and out with.
+struct BottomBar {
+    engine::GameObject* bar = nullptr;
+    vhClipAnimation* slide = nullptr;
+};
+BottomBar MakeBottomBar(engine::Transform* parent, engine::Vector3 local, engine::Vector2 size);
+
+// A button of a bottom bar and the handler of its scene's manager it calls.
+template <class M>
+struct BarButton {
+    const char* name;
+    const char* key;
+    void (M::*click)(toolkit::TouchItem*);
+};
+
+// The bar's buttons in a row from x, step apart.
+template <class M>
+void BarButtons(engine::Transform* bar, M* manager, std::initializer_list<BarButton<M>> buttons,
+                float x, float step) {
+    for (const BarButton<M>& b : buttons) {
+        Button(bar, b.name, Text(b.key), {x, 0.0f, -1.0f}, {180.0f, 56.0f})
+            ->OnClickItem.Add(manager, b.click);
+        x += step;
+    }
+}
 
 // A window placed inactive, with its background, its opacity adapter and the shipped clips of
 // its name.
