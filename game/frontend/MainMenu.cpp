@@ -15,6 +15,7 @@
 #include "game/frontend/AnalyticsManager.h"
 #include "game/frontend/ImageFile.h"
 #include "game/frontend/Loader.h"
+#include "game/frontend/MenuScreens.h"
 #include "game/gui/CommonDialogs.h"
 #include "game/presentation/AudioManager.h"
 #include "toolkit/Utf8.h"
@@ -88,14 +89,12 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::SetShade(float alpha) {
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->SetColor({0.0f, 0.0f, 0.0f, alpha});
+    menu::SetShade(shadowScene.Get(), alpha);
 }
 
 engine::Routine MainMenuManager::FadeIn() {
     float alpha = 1.0f;
-    SetShade(alpha);
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->gameObject()->SetActive(true);
-    if (vhClipAnimation* bar = bottomPanelAnim.Get()) bar->Play("bottom_panel_show");
+    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_show");
     while (alpha > 0.0f) {
         SetShade(alpha);
         alpha = std::max(0.0f, alpha - kFadeInSpeed * engine::Time::deltaTime());
@@ -115,9 +114,7 @@ engine::Routine MainMenuManager::FadeIn() {
 
 engine::Routine MainMenuManager::FadeOut() {
     float alpha = 0.0f;
-    SetShade(alpha);
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->gameObject()->SetActive(true);
-    if (vhClipAnimation* bar = bottomPanelAnim.Get()) bar->Play("bottom_panel_hide");
+    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_hide");
     while (alpha < 1.0f) {
         SetShade(alpha);
         alpha = std::min(1.0f, alpha + kFadeOutSpeed * engine::Time::deltaTime());
@@ -145,7 +142,7 @@ std::string MainMenuManager::ChooseSceneForPlay() {
 }
 
 void MainMenuManager::Show(const char* window) {
-    if (vhWindowManager* w = windowManager.Get()) w->ShowWnd(window, true, false, true);
+    menu::Show(windowManager.Get(), window);
 }
 
 void MainMenuManager::OpenPlayerPanel(toolkit::TouchItem*) {
@@ -153,17 +150,15 @@ void MainMenuManager::OpenPlayerPanel(toolkit::TouchItem*) {
 }
 
 void MainMenuManager::OpenAchievementsPanel(toolkit::TouchItem*) {
-    Show("AchievementsPanel");
-    AnalyticsManager::TrophyPanelOpened();
+    menu::OpenTrophies(windowManager.Get());
 }
 
 void MainMenuManager::OpenArtefactsPanel(toolkit::TouchItem*) {
-    Show("ArtefactsPanel");
+    menu::OpenArtefacts(windowManager.Get());
 }
 
 void MainMenuManager::OpenSettingsPanel(toolkit::TouchItem*) {
-    Show("SettingsPanel");
-    AnalyticsManager::SettingsPanelOpened();
+    menu::OpenSettings(windowManager.Get());
 }
 
 void MainMenuManager::OpenBonusPanel(toolkit::TouchItem*) {

@@ -10,6 +10,7 @@
 #include "game/data/ProjectSettings.h"
 #include "game/frontend/AnalyticsManager.h"
 #include "game/frontend/Loader.h"
+#include "game/frontend/MenuScreens.h"
 #include "game/presentation/AudioManager.h"
 
 namespace game {
@@ -49,14 +50,12 @@ void MetaMapManager::Start() {
 }
 
 void MetaMapManager::SetShade(float alpha) {
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->SetColor({0.0f, 0.0f, 0.0f, alpha});
+    menu::SetShade(shadowScene.Get(), alpha);
 }
 
 engine::Routine MetaMapManager::FadeIn() {
     float alpha = 1.0f;
-    SetShade(alpha);
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->gameObject()->SetActive(true);
-    if (vhClipAnimation* bar = bottomPanelAnim.Get()) bar->Play("bottom_panel_show");
+    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_show");
     co_await engine::WaitSeconds(kFadeInDelay);
     while (alpha > 0.0f) {
         SetShade(alpha);
@@ -102,21 +101,19 @@ void MetaMapManager::ChangeMap(toolkit::TouchItem*) {
 }
 
 void MetaMapManager::Show(const char* window) {
-    if (vhWindowManager* w = windowManager.Get()) w->ShowWnd(window, true, false, true);
+    menu::Show(windowManager.Get(), window);
 }
 
 void MetaMapManager::OpenAchievementsPanel(toolkit::TouchItem*) {
-    Show("AchievementsPanel");
-    AnalyticsManager::TrophyPanelOpened();
+    menu::OpenTrophies(windowManager.Get());
 }
 
 void MetaMapManager::OpenSettingsPanel(toolkit::TouchItem*) {
-    Show("SettingsPanel");
-    AnalyticsManager::SettingsPanelOpened();
+    menu::OpenSettings(windowManager.Get());
 }
 
 void MetaMapManager::OpenArtefactsPanel(toolkit::TouchItem*) {
-    Show("ArtefactsPanel");
+    menu::OpenArtefacts(windowManager.Get());
 }
 
 void MetaMapManager::MoveToMainMenu(toolkit::TouchItem*) {
@@ -153,9 +150,7 @@ std::string MetaMapManager::ChooseSceneForPlay() {
 
 engine::Routine MetaMapManager::FadeOut(Mode mode) {
     float alpha = 0.0f;
-    SetShade(alpha);
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->gameObject()->SetActive(true);
-    if (vhClipAnimation* bar = bottomPanelAnim.Get()) bar->Play("bottom_panel_hide");
+    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_hide");
     while (alpha < 1.0f) {
         SetShade(alpha);
         alpha = std::min(1.0f, alpha + kFadeOutSpeed * engine::Time::deltaTime());

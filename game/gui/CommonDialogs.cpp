@@ -95,25 +95,25 @@ void GUIPanelsParams::ClearOnSceneChange() {
 
 // ---- confirm and message ----
 
-void ConfirmPanel::OnEnable() {
+void ParamsTextPanel::OnEnable() {
     vhWindowCustomClip::OnEnable();
     ShowTexts();
 }
 
-void ConfirmPanel::OnStartShow() {
+void ParamsTextPanel::OnStartShow() {
     ShowTexts();
     vhWindowCustomClip::OnStartShow();
 }
 
-void ConfirmPanel::ShowTexts() {
-    SetLabel(title, GUIPanelsParams::confirmTitle);
-    SetLabel(body, GUIPanelsParams::confirmBody);
+void ParamsTextPanel::ShowTexts() {
+    SetLabel(title, *titleText_);
+    SetLabel(body, *bodyText_);
 }
 
 void ConfirmPanel::OnDestroy() {
     GUIPanelsParams::OnConfirmYes = nullptr;
     GUIPanelsParams::OnConfirmNo = nullptr;
-    vhWindowCustomClip::OnDestroy();
+    ParamsTextPanel::OnDestroy();
 }
 
 void ConfirmPanel::OnButtonClick_Yes(toolkit::TouchItem*) {
@@ -126,24 +126,9 @@ void ConfirmPanel::OnButtonClick_No(toolkit::TouchItem*) {
     RunOnce(GUIPanelsParams::OnConfirmNo, this);
 }
 
-void MessagePanel::OnEnable() {
-    vhWindowCustomClip::OnEnable();
-    ShowTexts();
-}
-
-void MessagePanel::OnStartShow() {
-    ShowTexts();
-    vhWindowCustomClip::OnStartShow();
-}
-
-void MessagePanel::ShowTexts() {
-    SetLabel(title, GUIPanelsParams::messageTitle);
-    SetLabel(body, GUIPanelsParams::messageBody);
-}
-
 void MessagePanel::OnDestroy() {
     GUIPanelsParams::OnMessageOk = nullptr;
-    vhWindowCustomClip::OnDestroy();
+    ParamsTextPanel::OnDestroy();
 }
 
 void MessagePanel::OnButtonClick_Ok(toolkit::TouchItem*) {

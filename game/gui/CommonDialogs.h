@@ -38,35 +38,43 @@ public:
     static void ClearOnSceneChange();
 };
 
-class ConfirmPanel : public vhWindowCustomClip {
+// A window that shows the title and body its opener filled in GUIPanelsParams.
+class ParamsTextPanel : public vhWindowCustomClip {
 public:
     engine::Ref<toolkit::TextMesh> title;
     engine::Ref<toolkit::TextMesh> body;
+
+protected:
+    ParamsTextPanel(const std::string* titleText, const std::string* bodyText)
+        : titleText_(titleText), bodyText_(bodyText) {}
+    void OnEnable() override;
+    void OnStartShow() override;
+
+private:
+    void ShowTexts();
+    const std::string* titleText_;
+    const std::string* bodyText_;
+};
+
+class ConfirmPanel : public ParamsTextPanel {
+public:
+    ConfirmPanel()
+        : ParamsTextPanel(&GUIPanelsParams::confirmTitle, &GUIPanelsParams::confirmBody) {}
     void OnButtonClick_Yes(toolkit::TouchItem* item = nullptr);
     void OnButtonClick_No(toolkit::TouchItem* item = nullptr);
 
 protected:
-    void OnEnable() override;
-    void OnStartShow() override;
     void OnDestroy() override;
-
-private:
-    void ShowTexts();
 };
 
-class MessagePanel : public vhWindowCustomClip {
+class MessagePanel : public ParamsTextPanel {
 public:
-    engine::Ref<toolkit::TextMesh> title;
-    engine::Ref<toolkit::TextMesh> body;
+    MessagePanel()
+        : ParamsTextPanel(&GUIPanelsParams::messageTitle, &GUIPanelsParams::messageBody) {}
     void OnButtonClick_Ok(toolkit::TouchItem* item = nullptr);
 
 protected:
-    void OnEnable() override;
-    void OnStartShow() override;
     void OnDestroy() override;
-
-private:
-    void ShowTexts();
 };
 
 class SettingsPanel : public vhWindowCustomClip {

@@ -20,8 +20,6 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
 // Art made at build time beside the packaged data. A data folder without it (the rules' test
 // levels, the packaged folder before a build) gets labelled placeholders, with a warning once.
 std::shared_ptr<const toolkit::SpriteCollection> Collection(const std::string& name) {
@@ -38,8 +36,6 @@ std::shared_ptr<const toolkit::SpriteCollection> Collection(const std::string& n
     return kept;
 }
 
-}  // namespace
-
 std::shared_ptr<const toolkit::SpriteCollection> Gui() {
     return Collection("gui");
 }
@@ -50,7 +46,7 @@ std::shared_ptr<const toolkit::SpriteCollection> Icons() {
 
 GameObject* Child(Transform* parent, const std::string& name, Vector3 local) {
     GameObject* go = GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
+    if (parent != nullptr) go->transform()->SetParent(parent, false);
     go->transform()->SetLocalPosition(local);
     return go;
 }
@@ -62,10 +58,10 @@ toolkit::SlicedSprite* Panel(GameObject* go, const char* sprite, Vector2 size) {
     return panel;
 }
 
-// A picture of the interface collection stretched to a size.
-toolkit::Sprite* Picture(GameObject* go, const char* sprite, Vector2 size, Color color) {
+toolkit::Sprite* Picture(GameObject* go, const std::string& sprite, Vector2 size, Color color,
+                         const std::shared_ptr<const toolkit::SpriteCollection>& atlas) {
     auto* picture = go->AddComponent<toolkit::Sprite>();
-    picture->SetSprite(Gui(), sprite);
+    picture->SetSprite(atlas, sprite);
     const Vector2 natural = picture->DrawnSize();
     if (natural.x > 0.0f && natural.y > 0.0f) {
         picture->SetScale({size.x / natural.x, size.y / natural.y, 1.0f});
@@ -97,14 +93,12 @@ toolkit::TextMesh* KeepInside(toolkit::TextMesh* label, float width, float heigh
     return label;
 }
 
-// A button: normal, pressed and disabled faces, a label, a collider and the touch item whose
-// click the caller binds.
 toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std::string& text,
-                           Vector3 local, Vector2 size) {
+                           Vector3 local, Vector2 size, ButtonExtras extras) {
     GameObject* go = Child(parent, name, local);
     go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     auto* item = go->AddComponent<toolkit::TouchItem>();
-    go->AddComponent<ButtonSound>();
+    if (extras.sound) go->AddComponent<ButtonSound>();
     auto* faces = go->AddComponent<SpriteButton>();
     const auto face = [&](const char* sprite) {
         return Panel(Child(go->transform(), sprite, {}), sprite, size);
@@ -113,13 +107,13 @@ toolkit::TouchItem* Button(Transform* parent, const std::string& name, const std
     faces->buttonSpriteHover = face("button");
     faces->buttonSpritePressed = face("button_pressed");
     faces->buttonSpriteDisabled = face("button_disabled");
+    toolkit::TextMesh* label =
+        Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk);
     // Whatever text the button is given later stays on its face.
-    KeepInside(Label(go->transform(), "Label", text, {0.0f, 0.0f, -1.0f}, 24.0f, kLightInk),
-               size.x - 16.0f, size.y - 8.0f);
+    if (extras.fitLabel) KeepInside(label, size.x - 16.0f, size.y - 8.0f);
     return item;
 }
 
-// A bar of the interface: its back, and the fill the progress bar cuts.
 toolkit::ProgressBar* MakeProgressBar(Transform* parent, const std::string& name, Vector3 local,
                                       Vector2 size) {
     GameObject* back = Child(parent, name, local);

@@ -122,32 +122,19 @@ void BuildMainMenuScene() {
         Button(t, "ButtonPlay", Text("title_btn_play"), {0.0f, -40.0f, kBarZ}, {300.0f, 80.0f});
     play->OnClickItem.Add(manager, &MainMenuManager::MoveToMap);
 
-    GameObject* bar = Child(t, "BottomPanel", {0.0f, -320.0f, kBarZ});
-    Panel(bar, "panel_dark", {1000.0f, 90.0f});
-    bar->AddComponent<engine::BoxCollider2D>()->SetSize({1000.0f, 90.0f});
-    auto* slide = bar->AddComponent<vhClipAnimation>();
-    slide->AddShippedClip("bottom_panel_show");
-    slide->AddShippedClip("bottom_panel_hide");
-    manager->bottomPanelAnim = slide;
-    struct Entry {
-        const char* name;
-        const char* key;
-        void (MainMenuManager::*click)(toolkit::TouchItem*);
-    };
-    const Entry entries[] = {
-        {"ButtonPlayers", "title_btn_profiles", &MainMenuManager::OpenPlayerPanel},
-        {"ButtonTrophies", "title_btn_trophies", &MainMenuManager::OpenAchievementsPanel},
-        {"ButtonArtefacts", "title_btn_artefacts", &MainMenuManager::OpenArtefactsPanel},
-        {"ButtonSettings", "title_btn_settings", &MainMenuManager::OpenSettingsPanel},
-        {"ButtonQuit", "title_btn_quit", &MainMenuManager::OnButtonQuit_Click},
-    };
-    float x = -392.0f;
-    for (const Entry& e : entries) {
-        toolkit::TouchItem* item =
-            Button(bar->transform(), e.name, Text(e.key), {x, 0.0f, -1.0f}, {180.0f, 56.0f});
-        item->OnClickItem.Add(manager, e.click);
-        x += 196.0f;
-    }
+    const BottomBar bottom = MakeBottomBar(t, {0.0f, -320.0f, kBarZ}, {1000.0f, 90.0f});
+    GameObject* bar = bottom.bar;
+    manager->bottomPanelAnim = bottom.slide;
+    BarButtons<MainMenuManager>(
+        bar->transform(), manager,
+        {
+            {"ButtonPlayers", "title_btn_profiles", &MainMenuManager::OpenPlayerPanel},
+            {"ButtonTrophies", "title_btn_trophies", &MainMenuManager::OpenAchievementsPanel},
+            {"ButtonArtefacts", "title_btn_artefacts", &MainMenuManager::OpenArtefactsPanel},
+            {"ButtonSettings", "title_btn_settings", &MainMenuManager::OpenSettingsPanel},
+            {"ButtonQuit", "title_btn_quit", &MainMenuManager::OnButtonQuit_Click},
+        },
+        -392.0f, 196.0f);
     manager->trophyButton = bar->transform()->Find("ButtonTrophies")->gameObject();
     manager->exitButton = bar->transform()->Find("ButtonQuit")->gameObject();
     // Phones and tablets have no way to quit a game from inside it.

@@ -99,32 +99,20 @@ void BuildMetaMapScene() {
     Picture(marker, "select_marker", {92.0f, 92.0f}, kWhite, Collection("map"));
     manager->selectEffect = marker;
 
-    GameObject* bar = Child(t, "BottomPanel", {0.0f, -345.0f, kBarZ});
-    Panel(bar, "panel_dark", {1200.0f, 76.0f});
-    bar->AddComponent<engine::BoxCollider2D>()->SetSize({1200.0f, 76.0f});
-    auto* slide = bar->AddComponent<vhClipAnimation>();
-    slide->AddShippedClip("bottom_panel_show");
-    slide->AddShippedClip("bottom_panel_hide");
-    manager->bottomPanelAnim = slide;
-    struct Entry {
-        const char* name;
-        const char* key;
-        void (MetaMapManager::*click)(toolkit::TouchItem*);
-    };
-    const Entry entries[] = {
-        {"ButtonMenu", "map_btn_menu", &MetaMapManager::MoveToMainMenu},
-        {"ButtonTrophies", "map_btn_trophies", &MetaMapManager::OpenAchievementsPanel},
-        {"ButtonArtefacts", "map_btn_artefacts", &MetaMapManager::OpenArtefactsPanel},
-        {"ButtonSettings", "map_btn_settings", &MetaMapManager::OpenSettingsPanel},
-        {"ButtonChangeMap", "", &MetaMapManager::ChangeMap},
-        {"ButtonPlay", "map_btn_play", &MetaMapManager::MoveToGame},
-    };
-    float x = -495.0f;
-    for (const Entry& e : entries) {
-        Button(bar->transform(), e.name, Text(e.key), {x, 0.0f, -1.0f}, {180.0f, 56.0f})
-            ->OnClickItem.Add(manager, e.click);
-        x += 198.0f;
-    }
+    const BottomBar bottom = MakeBottomBar(t, {0.0f, -345.0f, kBarZ}, {1200.0f, 76.0f});
+    GameObject* bar = bottom.bar;
+    manager->bottomPanelAnim = bottom.slide;
+    BarButtons<MetaMapManager>(
+        bar->transform(), manager,
+        {
+            {"ButtonMenu", "map_btn_menu", &MetaMapManager::MoveToMainMenu},
+            {"ButtonTrophies", "map_btn_trophies", &MetaMapManager::OpenAchievementsPanel},
+            {"ButtonArtefacts", "map_btn_artefacts", &MetaMapManager::OpenArtefactsPanel},
+            {"ButtonSettings", "map_btn_settings", &MetaMapManager::OpenSettingsPanel},
+            {"ButtonChangeMap", "", &MetaMapManager::ChangeMap},
+            {"ButtonPlay", "map_btn_play", &MetaMapManager::MoveToGame},
+        },
+        -495.0f, 198.0f);
     Transform* change = bar->transform()->Find("ButtonChangeMap");
     manager->changeMapButton = change->gameObject();
     manager->changeMapButtonLabel1 = Label(change, "ToSecond", Text("map_btn_second_half"),

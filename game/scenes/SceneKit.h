@@ -3,6 +3,7 @@
 // managers, all drawn with placeholder art by one camera.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "game/gui/OpacityAdapter.h"
+#include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
+#include "game/scenes/LevelFrameParts.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/Button.h"
 #include "toolkit/ProgressBar.h"
@@ -27,32 +30,29 @@ namespace game::scenekit {
 
 inline constexpr float kCameraSize = 384.0f;
 inline constexpr engine::Vector2 kFullScreen{4000.0f, 4000.0f};
-inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr engine::Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
-inline constexpr engine::Color kLightInk{1.0f, 0.95f, 0.85f, 1.0f};
 
-// The interface collection, or labelled placeholders when the data folder has no art.
-std::shared_ptr<const toolkit::SpriteCollection> Gui();
-// Another collection of the art by name, placeholders when it is missing.
-std::shared_ptr<const toolkit::SpriteCollection> Collection(const std::string& name);
+using frame::kInk;
+using frame::kLightInk;
+using frame::kWhite;
 
-engine::GameObject* Child(engine::Transform* parent, const std::string& name,
-                          engine::Vector3 local);
-toolkit::SlicedSprite* Panel(engine::GameObject* go, const char* sprite, engine::Vector2 size);
-toolkit::Sprite* Picture(engine::GameObject* go, const std::string& sprite, engine::Vector2 size,
-                         engine::Color color = kWhite,
-                         const std::shared_ptr<const toolkit::SpriteCollection>& atlas = Gui());
-toolkit::TextMesh* Label(engine::Transform* parent, const std::string& name,
-                         const std::string& text, engine::Vector3 local, float size,
-                         engine::Color color = kInk,
-                         toolkit::Anchor anchor = toolkit::Anchor::MiddleCenter);
-std::string Text(const char* key);
-// A button with its four faces (a SpriteButton) and a label; the caller binds the click.
-toolkit::TouchItem* Button(engine::Transform* parent, const std::string& name,
-                           const std::string& text, engine::Vector3 local,
-                           engine::Vector2 size = {240.0f, 52.0f});
-toolkit::ProgressBar* MakeProgressBar(engine::Transform* parent, const std::string& name,
-                                      engine::Vector3 local, engine::Vector2 size);
+// The art, children, panels, pictures, labels, texts and bars are the level screen's.
+using frame::Child;
+using frame::Collection;
+using frame::Gui;
+using frame::Label;
+using frame::MakeProgressBar;
+using frame::Panel;
+using frame::Picture;
+using frame::Text;
+
+// A button with its four faces (a SpriteButton) and a label; the caller binds the click. Unlike
+// the level screen's, it makes no sound of its own and leaves its label as it is.
+inline toolkit::TouchItem* Button(engine::Transform* parent, const std::string& name,
+                                  const std::string& text, engine::Vector3 local,
+                                  engine::Vector2 size = {240.0f, 52.0f}) {
+    return frame::Button(parent, name, text, local, size, {.sound = false, .fitLabel = false});
+}
+
 // A toggle: a box with a check mark shown while on, and its caption to the right.
 toolkit::ToggleButton* Toggle(engine::Transform* parent, const std::string& name,
                               const std::string& text, engine::Vector3 local);
@@ -61,6 +61,33 @@ toolkit::Scrollbar* Slider(engine::Transform* parent, const std::string& name,
                            engine::Vector3 local, float width);
 // A full-screen black picture for the scene's fades, shown at alpha 1.
 toolkit::Sprite* Shade(engine::Transform* parent, float z);
+
+// The bottom bar of a menu scene: a dark panel that swallows the taps on it, and the clips it
+// slides in and out with.
+struct BottomBar {
+    engine::GameObject* bar = nullptr;
+    vhClipAnimation* slide = nullptr;
+};
+BottomBar MakeBottomBar(engine::Transform* parent, engine::Vector3 local, engine::Vector2 size);
+
+// A button of a bottom bar and the handler of its scene's manager it calls.
+template <class M>
+struct BarButton {
+    const char* name;
+    const char* key;
+    void (M::*click)(toolkit::TouchItem*);
+};
+
+// The bar's buttons in a row from x, step apart.
+template <class M>
+void BarButtons(engine::Transform* bar, M* manager, std::initializer_list<BarButton<M>> buttons,
+                float x, float step) {
+    for (const BarButton<M>& b : buttons) {
+        Button(bar, b.name, Text(b.key), {x, 0.0f, -1.0f}, {180.0f, 56.0f})
+            ->OnClickItem.Add(manager, b.click);
+        x += step;
+    }
+}
 
 // A window placed inactive, with its background, its opacity adapter and the shipped clips of
 // its name.

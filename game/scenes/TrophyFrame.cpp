@@ -6,7 +6,6 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
-#include "game/data/LocalizationManager.h"
 #include "game/frontend/TrophyScreens.h"
 #include "game/gui/GameAchievementPanel.h"
 #include "game/gui/OpacityAdapter.h"
@@ -16,6 +15,7 @@
 #include "game/rules/AchievementManager.h"
 #include "game/rules/ArtefactsManager.h"
 #include "game/rules/ObjectsManager.h"
+#include "game/scenes/LevelFrameParts.h"
 #include "toolkit/SpriteCamera.h"
 
 namespace game {
@@ -27,8 +27,8 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr engine::Color kInk{0.2f, 0.12f, 0.06f, 1.0f};
-constexpr engine::Color kLightInk{1.0f, 0.95f, 0.85f, 1.0f};
+using frame::kInk;
+using frame::kLightInk;
 // In front of the bars (950), behind the windows (900 and nearer) and the tooltip.
 constexpr float kToastZ = 930.0f;
 constexpr float kTooltipZ = 20.0f;
@@ -55,13 +55,6 @@ void Show(S* sprite, const char* collection, const char* name) {
     }
 }
 
-GameObject* Node(Transform* parent, const std::string& name, Vector3 local) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
 // A panel of the interface art stretched to its size, optionally touchable.
 void Backing(GameObject* go, const char* sprite, Vector2 size, bool swallowsTaps) {
     auto* back = go->AddComponent<toolkit::SlicedSprite>();
@@ -70,28 +63,15 @@ void Backing(GameObject* go, const char* sprite, Vector2 size, bool swallowsTaps
     if (swallowsTaps) go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
 }
 
-toolkit::TextMesh* Words(Transform* parent, const std::string& name, const std::string& text,
-                         Vector3 local, float size, engine::Color color = kInk) {
-    auto* label = Node(parent, name, local)->AddComponent<toolkit::TextMesh>();
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetText(text);
-    return label;
-}
-
-std::string Localized(const char* key) {
-    return LocalizationManager::GetLocalizedString(key);
-}
-
 // A pressable button of the interface art whose click the caller binds.
 toolkit::TouchItem* PressButton(Transform* parent, const std::string& name, const char* key,
                                 Vector3 local, Vector2 size) {
-    GameObject* go = Node(parent, name, local);
+    GameObject* go = frame::Child(parent, name, local);
     go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     auto* item = go->AddComponent<toolkit::TouchItem>();
     auto* faces = go->AddComponent<SpriteButton>();
     const auto face = [&](const char* sprite) {
-        GameObject* f = Node(go->transform(), sprite, {});
+        GameObject* f = frame::Child(go->transform(), sprite, {});
         auto* s = f->AddComponent<toolkit::SlicedSprite>();
         Show(s, "gui", sprite);
         s->SetDimensions(size);
@@ -101,7 +81,7 @@ toolkit::TouchItem* PressButton(Transform* parent, const std::string& name, cons
     faces->buttonSpriteHover = face("button");
     faces->buttonSpritePressed = face("button_pressed");
     faces->buttonSpriteDisabled = face("button_disabled");
-    Words(go->transform(), "Label", Localized(key), {0.0f, 0.0f, -1.0f}, 22.0f, kLightInk);
+    frame::Label(go->transform(), "Label", frame::Text(key), {0.0f, 0.0f, -1.0f}, 22.0f, kLightInk);
     return item;
 }
 
@@ -119,18 +99,18 @@ vhClipAnimation* ToastClips(GameObject* go) {
 
 GameObject* Anchored(Transform* ui, engine::Camera* camera, const std::string& name,
                      toolkit::Anchor anchor, Vector2 offset) {
-    GameObject* holder = Node(ui, name + "Anchor", {0.0f, 0.0f, kToastZ});
+    GameObject* holder = frame::Child(ui, name + "Anchor", {0.0f, 0.0f, kToastZ});
     auto* place = holder->AddComponent<toolkit::CameraAnchor>();
     place->anchor = anchor;
     place->offset = offset;
     place->anchorCamera = camera;
-    return Node(holder->transform(), name, {});
+    return frame::Child(holder->transform(), name, {});
 }
 
 // A trophy icon that also carries a collection item, with its press and release bound.
 GameObject* TrophyIcon(Transform* parent, const std::string& name, Vector3 local,
                        AchievementType type, bool onLevel, float size) {
-    GameObject* go = Node(parent, name, local);
+    GameObject* go = frame::Child(parent, name, local);
     auto* sprite = go->AddComponent<toolkit::Sprite>();
     go->AddComponent<engine::BoxCollider2D>()->SetSize({size, size});
     auto* item = go->AddComponent<toolkit::TouchItem>();
@@ -145,14 +125,14 @@ GameObject* TrophyIcon(Transform* parent, const std::string& name, Vector3 local
 }
 
 void BuildTooltip(Transform* ui) {
-    GameObject* holder = Node(ui, "AchievementDescription", {0.0f, 0.0f, kTooltipZ});
+    GameObject* holder = frame::Child(ui, "AchievementDescription", {0.0f, 0.0f, kTooltipZ});
     auto* tooltip = holder->AddComponent<AchievementDescription>();
-    GameObject* panel = Node(holder->transform(), "Panel", {});
+    GameObject* panel = frame::Child(holder->transform(), "Panel", {});
     Backing(panel, "panel_dark", {420.0f, 170.0f}, false);
     tooltip->titleLabel =
-        Words(panel->transform(), "Title", "", {0.0f, 52.0f, -1.0f}, 26.0f, kLightInk);
+        frame::Label(panel->transform(), "Title", "", {0.0f, 52.0f, -1.0f}, 26.0f, kLightInk);
     toolkit::TextMesh* body =
-        Words(panel->transform(), "Body", "", {0.0f, -15.0f, -1.0f}, 20.0f, kLightInk);
+        frame::Label(panel->transform(), "Body", "", {0.0f, -15.0f, -1.0f}, 20.0f, kLightInk);
     body->SetWordWrapWidth(380.0f);
     tooltip->bodyLabel = body;
     tooltip->bodyLineSpacing = body->lineSpacing();
@@ -184,13 +164,13 @@ void BuildTrophyToasts(Transform* ui, engine::Camera* camera) {
     Backing(found, "panel_dark", {180.0f, 150.0f}, false);
     auto* artefactPanel = found->AddComponent<GameArtefactsPanel>();
     artefactPanel->anim = ToastClips(found);
-    GameObject* picture = Node(found->transform(), "Artefact", {0.0f, 15.0f, -1.0f});
+    GameObject* picture = frame::Child(found->transform(), "Artefact", {0.0f, 15.0f, -1.0f});
     auto* image = picture->AddComponent<toolkit::Sprite>();
     if (auto objects = Art("objects")) image->SetCollection(objects);
     artefactPanel->timeLabel =
-        Words(found->transform(), "Time", "", {0.0f, -52.0f, -1.0f}, 26.0f, kLightInk);
+        frame::Label(found->transform(), "Time", "", {0.0f, -52.0f, -1.0f}, 26.0f, kLightInk);
 
-    GameObject* flying = Node(ui, "MovedArtefact", {0.0f, 0.0f, kFlightZ});
+    GameObject* flying = frame::Child(ui, "MovedArtefact", {0.0f, 0.0f, kFlightZ});
     auto* flyingSprite = flying->AddComponent<toolkit::Sprite>();
     if (auto objects = Art("objects")) flyingSprite->SetCollection(objects);
     flyingSprite->SetEnabled(false);
@@ -216,11 +196,11 @@ W* ScreenWindow(Transform* ui, const char* name, const char* titleKey, Vector2 s
     go->transform()->SetParent(ui, false);
     W* w = go->AddComponent<W>();
     w->backWindow = backWindow;
-    Backing(Node(go->transform(), "Background", {}), "panel", size, true);
+    Backing(frame::Child(go->transform(), "Background", {}), "panel", size, true);
     go->AddComponent<OpacityAdapter>();
     vhWindowClips::Shipped().Attach(*w, name);
-    Words(go->transform(), "Title", Localized(titleKey), {0.0f, size.y * 0.5f - 40.0f, -1.0f},
-          34.0f);
+    frame::Label(go->transform(), "Title", frame::Text(titleKey),
+                 {0.0f, size.y * 0.5f - 40.0f, -1.0f}, 34.0f);
     return w;
 }
 
@@ -245,22 +225,25 @@ std::vector<vhWindow*> BuildTrophyWindows(Transform* ui, const char* backWindow)
                                                    {760.0f, 560.0f}, backWindow);
     Transform* a = artefacts->transform();
     for (int page = 0; page < ArtefactsPanel::kPages; ++page) {
-        GameObject* pageObject = Node(a, "World" + std::to_string(page + 1), {0.0f, 20.0f, -1.0f});
+        GameObject* pageObject =
+            frame::Child(a, "World" + std::to_string(page + 1), {0.0f, 20.0f, -1.0f});
         for (int i = 0; i < ArtefactsPanel::kSlotsPerPage; ++i) {
-            GameObject* slot = Node(pageObject->transform(), "Slot" + std::to_string(i),
-                                    {-200.0f + 200.0f * static_cast<float>(i % 3),
-                                     80.0f - 170.0f * static_cast<float>(i / 3), 0.0f});
-            GameObject* artefactPicture = Node(slot->transform(), "Picture", {0.0f, 0.0f, -1.0f});
+            GameObject* slot = frame::Child(pageObject->transform(), "Slot" + std::to_string(i),
+                                            {-200.0f + 200.0f * static_cast<float>(i % 3),
+                                             80.0f - 170.0f * static_cast<float>(i / 3), 0.0f});
+            GameObject* artefactPicture =
+                frame::Child(slot->transform(), "Picture", {0.0f, 0.0f, -1.0f});
             auto* pictureSprite = artefactPicture->AddComponent<toolkit::Sprite>();
             if (auto art = Art("gui")) pictureSprite->SetCollection(art);
             artefactPicture->SetActive(false);
-            Backing(Node(slot->transform(), "Frame", {0.0f, 0.0f, 1.0f}), "panel_dark",
+            Backing(frame::Child(slot->transform(), "Frame", {0.0f, 0.0f, 1.0f}), "panel_dark",
                     {150.0f, 150.0f}, false);
         }
         pageObject->SetActive(page == 0);
         artefacts->artefactsPanel.emplace_back(pageObject);
     }
-    artefacts->countArtefacts_Label = Words(a, "Count", "0/6", {0.0f, -190.0f, -1.0f}, 28.0f);
+    artefacts->countArtefacts_Label =
+        frame::Label(a, "Count", "0/6", {0.0f, -190.0f, -1.0f}, 28.0f);
     toolkit::TouchItem* prev =
         PressButton(a, "ButtonPrev", "common_btn_prev", {-250.0f, -190.0f, -1.0f}, {150.0f, 52.0f});
     prev->OnClickItem.Add(artefacts, &ArtefactsPanel::OnButtonPrev_Clicked);

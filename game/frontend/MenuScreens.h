@@ -1,0 +1,22 @@
+// What the menu scenes (the main menu and the map) do alike: open the shared windows from their
+// buttons, and fade their shade in and out with the bottom bar.
+#pragma once
+
+#include "game/gui/vhClipAnimation.h"
+#include "game/gui/vhWindowManager.h"
+#include "toolkit/Sprite.h"
+
+namespace game::menu {
+
+// Shows a window of the scene's manager over the scene; nothing without a manager.
+void Show(vhWindowManager* windows, const char* window);
+void OpenTrophies(vhWindowManager* windows);
+void OpenArtefacts(vhWindowManager* windows);
+void OpenSettings(vhWindowManager* windows);
+
+// The scene's black shade at alpha; nothing without one.
+void SetShade(toolkit::Sprite* shade, float alpha);
+// The start of a fade either way: the shade shown at alpha and the bar's clip playing.
+void StartFade(toolkit::Sprite* shade, vhClipAnimation* bar, float alpha, const char* clip);
+
+}  // namespace game::menu
