@@ -45,15 +45,16 @@ inline engine::GameObject* SpritePart(engine::GameObject& parent, std::string na
 // The parts a tappable object has: sprite, touch area, touch item, then its work spots after
 // whatever children the caller made first (classes find some parts by child position).
 template <class T>
-T* Tappable(engine::GameObject& root, std::string sprite = {}) {
+T* Tappable(engine::GameObject& root, std::string sprite = {},
+            const std::array<engine::Vector3, 4>& spots = kWorkSpots) {
     root.AddComponent<toolkit::Sprite>()->SetSprite(sprite);
     root.AddComponent<engine::BoxCollider2D>()->SetSize({kTouchSize, kTouchSize});
     auto* item = root.AddComponent<toolkit::TouchItem>();
     T* obj = root.AddComponent<T>();
     obj->uiItem = item;
     root.AddComponent<HighlightingObject>();
-    for (std::size_t i = 0; i < kWorkSpots.size(); ++i) {
-        engine::GameObject* spot = Part(root, "workPoint" + std::to_string(i), kWorkSpots[i]);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        engine::GameObject* spot = Part(root, "workPoint" + std::to_string(i), spots[i]);
         auto point = std::make_shared<WorkPoint>();
         point->visualPoint = spot->transform();
         obj->workPoints.push_back(point);

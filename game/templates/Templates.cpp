@@ -16,8 +16,8 @@
 #include "game/objects/House.h"
 #include "game/objects/Obstacle.h"
 #include "game/objects/Portal.h"
-#include "game/objects/WaterColumn.h"
 #include "game/objects/QuestObject.h"
+#include "game/objects/WaterColumn.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/presentation/DecorAnimators.h"
 #include "game/presentation/EnvironmentManager.h"
@@ -25,6 +25,7 @@
 #include "game/presentation/ModelAnimator.h"
 #include "game/templates/ProducerTemplates.h"
 #include "game/templates/StagedTemplates.h"
+#include "game/templates/TemplateParts.h"
 #include "game/units/FigureAnimator.h"
 #include "game/units/Fireman.h"
 #include "game/units/Healer.h"
@@ -40,9 +41,9 @@ namespace game {
 
 namespace {
 
-// Map objects stand 200 units apart on the fixture graphs; their touch areas stay inside that.
-constexpr float kTouchSize = 120.0f;
-// Four spots around an object, enough for the largest crew a job asks for.
+using templates::kTouchSize;
+// Four spots around an object, enough for the largest crew a job asks for; these objects stand
+// 200 units apart on the fixture graphs, so their spots keep closer than the producers'.
 constexpr std::array<engine::Vector3, 4> kWorkSpots{{
     {-50.0f, -40.0f, 0.0f},
     {50.0f, -40.0f, 0.0f},
@@ -52,37 +53,19 @@ constexpr std::array<engine::Vector3, 4> kWorkSpots{{
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vector3 local = {},
                           bool active = true) {
-    engine::GameObject* child = engine::GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(local);
-    child->SetActive(active);
-    return child;
+    return templates::Part(parent, std::move(name), local, active);
 }
 
 toolkit::Sprite* SpriteChild(engine::GameObject& parent, std::string name, std::string sprite,
                              engine::Vector3 local = {}, bool active = true) {
-    engine::GameObject* child = Child(parent, std::move(name), local, active);
-    auto* s = child->AddComponent<toolkit::Sprite>();
-    s->SetSprite(sprite);
-    return s;
+    return templates::SpritePart(parent, std::move(name), std::move(sprite), local, active)
+        ->GetComponent<toolkit::Sprite>();
 }
 
 // The parts every tappable object has: its sprite, a touch area, the touch item and work spots.
 template <class T>
 T* MapObject(engine::GameObject& root) {
-    root.AddComponent<toolkit::Sprite>();
-    root.AddComponent<engine::BoxCollider2D>()->SetSize({kTouchSize, kTouchSize});
-    auto* item = root.AddComponent<toolkit::TouchItem>();
-    T* obj = root.AddComponent<T>();
-    obj->uiItem = item;
-    root.AddComponent<HighlightingObject>();
-    for (std::size_t i = 0; i < kWorkSpots.size(); ++i) {
-        engine::GameObject* spot = Child(root, "workPoint" + std::to_string(i), kWorkSpots[i]);
-        auto point = std::make_shared<WorkPoint>();
-        point->visualPoint = spot->transform();
-        obj->workPoints.push_back(point);
-    }
-    return obj;
+    return templates::Tappable<T>(root, {}, kWorkSpots);
 }
 
 void BuildHouse(engine::GameObject& root, int icons) {
