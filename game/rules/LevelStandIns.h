@@ -14,6 +14,9 @@
 
 namespace game {
 
+class Gremlin;
+class Chest;
+
 class EnemyManager : public vhLocalSingletonBehaviour<EnemyManager> {
 public:
     void LoadData(const std::vector<LDEnemyInfo>& enemies) {
@@ -23,6 +26,11 @@ public:
     int enemiesLoaded = 0;
     // A gremlin driven off in a way that counts for the trophies and the gremlin goals.
     engine::Event<> gremlinAchievement;
+    // Heard by the tutorials that explain raids and the running chest.
+    engine::Event<Gremlin*> gremlinWasCreated_event;
+    engine::Event<> gremlinWasDestroied_event;
+    engine::Event<Chest*> chestCreated_event;
+    engine::Event<> chestDestoyed;
 };
 
 // Counts the healthy units of a kind over the registry's houses; diseases come later.
