@@ -2,6 +2,7 @@
 // scenes, registered by name.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -19,5 +20,12 @@ void BuildSplashScene();
 void BuildLoaderScene();
 void BuildMainMenuScene();
 void BuildMetaMapScene();
+// The comic scene "Comics0<comic>", comic 1 to 7.
+void BuildComicsScene(int comic);
+
+// What a comic holds: its panels, each panel's picture in the "comics" art and its caption's key.
+int ComicsPanelCount(int comic);
+std::string ComicsPanelName(int comic, int panel);
+std::string ComicsCaptionKey(int comic, int panel);
 
 }  // namespace game
