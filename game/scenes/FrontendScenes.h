@@ -11,6 +11,7 @@ inline constexpr std::string_view kSplashSceneName = "Splash";
 inline constexpr std::string_view kLoaderSceneName = "Loader";
 inline constexpr std::string_view kMainMenuSceneName = "MainMenu";
 inline constexpr std::string_view kMetaMapSceneName = "MetaMap";
+inline constexpr std::string_view kCollectionSceneName = "Collection";
 
 // Registers every scene of this file; safe to call again.
 void RegisterFrontendScenes();
@@ -20,6 +21,7 @@ void BuildSplashScene();
 void BuildLoaderScene();
 void BuildMainMenuScene();
 void BuildMetaMapScene();
+void BuildCollectionScene();
 // The comic scene "Comics0<comic>", comic 1 to 7.
 void BuildComicsScene(int comic);
 

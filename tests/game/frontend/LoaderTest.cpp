@@ -64,9 +64,9 @@ TEST_F(LoaderTest, TheBarIsHiddenUntilItsFirstStep) {
 
 TEST_F(LoaderTest, AnUnknownTargetGoesToTheMainMenu) {
     AddProfile("Ann");
-    FramesTo("Collection");
+    FramesTo("Museum");
     EXPECT_EQ(Scene(), "MainMenu");
-    EXPECT_TRUE(log.Contains("\"Collection\", which does not exist"));
+    EXPECT_TRUE(log.Contains("\"Museum\", which does not exist"));
 }
 
 TEST_F(LoaderTest, EveryExitOfTheLevelReachesARegisteredScene) {
