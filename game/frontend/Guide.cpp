@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/vhWindowManager.h"
 #include "toolkit/TextMesh.h"
 
 namespace game {
@@ -243,10 +244,16 @@ void CollectorsGuidePanel::OnButtonExit_Clicked(toolkit::TouchItem*) {
 }
 
 void CollectorsGuidePanel::Close() {
-    Hide();
+    // Through the scene's window manager, which plays the window out and then deactivates it.
+    vhWindowManager* windows = vhSingleWindowManager::GetWndManager();
+    if (windows != nullptr && windows->FindWindow(WindowName()) == this) {
+        windows->HideWnd(WindowName(), true, false);
+    } else {
+        Hide();
+        gameObject()->SetActive(false);
+    }
     if (MainMenuManager::Inited()) MainMenuManager::I()->SetExitButtonActive(true);
     ApplyLayout();
-    gameObject()->SetActive(false);
 }
 
 void CollectorsGuidePanel::ApplyLayout() {

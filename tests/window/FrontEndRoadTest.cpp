@@ -1,8 +1,9 @@
 // The whole road in a window with the mouse and the keyboard, as a player meets the game: the
-// splash, the main menu, a new profile named with the keyboard, the meta map, level 1 started
-// from its spot and won by the autoplayer's moves, Continue back to the map with level 1's stars
-// and level 2 open, the menu, and quit. Screenshots of each scene; the save file afterwards holds
-// the profile and the stars.
+// splash, the main menu, a new profile named with the keyboard, the first comic clicked through
+// to the meta map, level 1 started from its spot, its guide opened and closed, the level won by
+// the autoplayer's moves, Continue back to the map with level 1's stars and level 2 open, the
+// collection, the menu, and quit. Screenshots of each scene; the save file afterwards holds the
+// profile and the stars.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -190,6 +191,13 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     Frames(20);
 
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
+    ASSERT_TRUE(WaitScene("Comics01", 20));
+    // A click anywhere turns the page; the last one leads on to the map.
+    for (int page = 0; page < game::ComicsPanelCount(1) && Scene() == "Comics01"; ++page) {
+        Frames(20);
+        if (page == 1) Shot("road_5_comic");
+        ClickAt({kWidth / 2.0f, kHeight / 2.0f, 0.0f});
+    }
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
     Shot("road_5_map");
@@ -207,6 +215,12 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(Until([&] { return Shown("StartMessage") || started(); }, 5));
     if (!started()) ASSERT_TRUE(Click("GUI/StartMessage/Content/ButtonOk"));
     ASSERT_TRUE(Until(started, 5));
+    ASSERT_TRUE(Click("GUI/BottomPanelAnchor/BottomPanel/ButtonGuide"));
+    Frames(5);
+    EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);
+    Shot("road_6_level_guide");
+    ASSERT_TRUE(Click("GUI/LevelsGuidePanel/ButtonClose"));
+    ASSERT_TRUE(Until(started, 2)) << "the guide gives the clock back";
 
     ASSERT_TRUE(PlayTaps(taps));
     ASSERT_TRUE(Until([] { return Shown("FinishPanel"); }, 60)) << "level 1 was not won";
@@ -225,12 +239,16 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     EXPECT_EQ(level2->buttonSprite->spriteName(), "spot_2");
     EXPECT_TRUE(level2->flag->activeSelf());
 
-    ASSERT_TRUE(Click("MetaMap/BottomPanel/ButtonMenu"));
+    ASSERT_TRUE(Click("MetaMap/BottomPanel/ButtonCollection"));
+    ASSERT_TRUE(WaitScene("Collection", 20));
+    Frames(45);
+    Shot("road_9_collection");
+    ASSERT_TRUE(Click("Collection/BottomPanel/ButtonMenu"));
     ASSERT_TRUE(WaitScene("MainMenu", 20));
     Frames(45);
     ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonQuit"));
     ASSERT_TRUE(WaitShown("ConfirmPanel"));
-    Shot("road_9_quit");
+    Shot("road_10_quit");
     ASSERT_TRUE(Click("MainMenu/Windows/ConfirmPanel/ButtonYes"));
     EXPECT_TRUE(engine::Application::IsQuitting());
 

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "game/core/AppTimer.h"
 #include "game/frontend/Comics.h"
+#include "game/presentation/AudioManager.h"
 #include "toolkit/TextMesh.h"
 #include "toolkit/TouchItem.h"
 
@@ -73,7 +74,10 @@ TEST_F(ComicsTest, TheFirstComicIsTurnedPanelByPanelAndLeadsToTheMap) {
     ASSERT_GE(panels, 2);
     EXPECT_TRUE(Opened(0));
     EXPECT_EQ(Caption(), game::LocalizationManager::GetLocalizedString("comics_txt_comic01_1"));
+    std::vector<game::AudioClipId>& sounds = game::AudioManager::I()->playedSounds;
+    sounds.clear();
     Turn();
+    EXPECT_EQ(sounds, std::vector<game::AudioClipId>{game::AudioClipId::sound_btn_click});
     EXPECT_FALSE(Opened(0));
     EXPECT_TRUE(Opened(1));
     EXPECT_EQ(comic->m_CurrentComics, 1);
@@ -168,7 +172,8 @@ class ComicsStripTest : public FrontendTest {
 protected:
     // A strip of panels 1000 units apart, the way a scene lays one out.
     ComicsManager* Strip(int panels) {
-        Enter("Loader");
+        engine::SceneManager::Register("StripOnly", [] {});
+        Enter("StripOnly");
         engine::GameObject* root = engine::GameObject::Create("Strip");
         root->SetActive(false);
         auto* manager = root->AddComponent<ComicsManager>();

@@ -120,6 +120,11 @@ TEST_F(GuideTest, BackStepsOutViewByViewAndTheLastStepGivesBackTheQuitButton) {
     StepSeconds(1.0);
     EXPECT_FALSE(g->gameObject()->activeSelf());
     EXPECT_TRUE(menu->exitButton->GetComponent<engine::BoxCollider2D>()->enabled());
+    // Closed through the window manager, the guide opens again on its world choice.
+    Windows()->ShowWnd("CollectorsGuidePanel", true, false, true);
+    ASSERT_TRUE(WaitShown("CollectorsGuidePanel"));
+    EXPECT_EQ(g->View(), 0);
+    EXPECT_EQ(g->currentPanel, 0);
 }
 
 TEST_F(GuideTest, ThePanelsSizeFollowsTheScreensShape) {

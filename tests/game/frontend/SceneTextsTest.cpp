@@ -34,7 +34,8 @@ TEST_F(SceneTextsTest, NoKeyIsShownForWantOfItsText) {
     Enter("MainMenu");
     StepSeconds(1.0);
     ExpectEveryWindowTranslated({"PlayersPanel", "NewPlayerPanel", "SettingsPanel",
-                                 "ComplexityPanel", "CreditsPanel", "RatePanel"});
+                                 "ComplexityPanel", "CreditsPanel", "RatePanel",
+                                 "CollectorsGuidePanel"});
     Enter("MetaMap");
     StepSeconds(1.0);
     ExpectEveryWindowTranslated({"SettingsPanel"});
