@@ -55,8 +55,10 @@ CollectionInfoPanel* BuildInfoPanel(Transform* root) {
     toolkit::TextMesh* title = Label(go->transform(), "Title", "", {0.0f, 10.0f, -1.0f}, kTextSize);
     title->gameObject()->transform()->SetLocalScale({0.4522807f, 0.4522807f, 0.0f});
     info->Title = title->gameObject()->AddComponent<LocalizationItem>();
+    // The description sits in a holder: the panel's sizes nudge it within.
+    GameObject* story = Child(go->transform(), "Story", {0.0f, -83.0f, -1.0f});
     toolkit::TextMesh* body =
-        Label(go->transform(), "Description", "", {0.0f, -80.0f, -1.0f}, kTextSize);
+        Label(story->transform(), "Description", "", {0.0f, 3.0f, 0.0f}, kTextSize);
     frame::KeepInside(body, 380.0f / 0.3722807f, 170.0f / 0.3722807f);
     body->gameObject()->transform()->SetLocalScale({kDescriptionScale, kDescriptionScale, 0.0f});
     info->Description = body->gameObject()->AddComponent<LocalizationItem>();

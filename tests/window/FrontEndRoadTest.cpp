@@ -19,12 +19,14 @@
 #include "game/core/AppTimer.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/Player.h"
+#include "game/frontend/Guide.h"
 #include "game/frontend/MetaMap.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/scenes/FrontendScenes.h"
+#include "support/FrameChecks.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tools/autoplay/LevelSession.h"
@@ -259,6 +261,46 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     player.SelectPlayer("Rosa");
     EXPECT_EQ(player.levelStars()[0], stars);
     EXPECT_GE(player.MaxAvailableLevel(), 2);
+}
+
+// The extras' guide and the collection as a player who has found a few items sees them: the
+// world choice, a world's thumbnails and a full-size picture drawn from the level itself, every
+// text inside the window; the collection's found items and the panel of one of them.
+TEST_F(FrontEndRoadTest, TheGuideAndTheCollectionOnScreen) {
+    ASSERT_TRUE(Open());
+    game::Player& player = game::Player::I();
+    player.AddPlayer("Ida");
+    player.SelectPlayer("Ida");
+    for (const int id : {0, 4, 7, 9}) player.collectionitemUnlock()[id] = 1;
+    engine::SceneManager::LoadScene(game::kMainMenuSceneName);
+    ASSERT_TRUE(WaitScene("MainMenu"));
+    Frames(45);
+    game::vhSingleWindowManager::GetWndManager()->ShowWnd("CollectorsGuidePanel", true, false,
+                                                          true);
+    ASSERT_TRUE(WaitShown("CollectorsGuidePanel"));
+    engine::GameObject* guide = engine::Find("MainMenu/Windows/CollectorsGuidePanel");
+    EXPECT_EQ(testsupport::TextsOutside(*guide), "") << "the world choice";
+    Shot("guide_1_worlds");
+    ASSERT_TRUE(Click("MainMenu/Windows/CollectorsGuidePanel/MainPanel/ButtonWorld1"));
+    Frames(5);
+    EXPECT_EQ(testsupport::TextsOutside(*guide), "") << "the first world";
+    Shot("guide_2_world");
+    ASSERT_TRUE(Click("MainMenu/Windows/CollectorsGuidePanel/LevelsPanel/Thumb1"));
+    Frames(5);
+    auto* panel = guide->GetComponent<game::CollectorsGuidePanel>();
+    ASSERT_EQ(panel->currentScreenshot, 2);
+    EXPECT_GE(panel->FullSizeInstruction->spriteId(), 0) << "the build drew level 2";
+    Shot("guide_3_level");
+    ASSERT_TRUE(Click("MainMenu/Windows/CollectorsGuidePanel/ButtonExit"));
+    Frames(20);
+
+    engine::SceneManager::LoadScene(game::kCollectionSceneName);
+    ASSERT_TRUE(WaitScene("Collection"));
+    Frames(45);
+    ASSERT_TRUE(Click("Collection/MainPanel/Items/Item4"));
+    Frames(5);
+    EXPECT_TRUE(engine::Find("Collection/CollectionInfoPanel") != nullptr);
+    Shot("collection_1_item");
 }
 
 }  // namespace
