@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/LevelOnScreen.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
