@@ -24,9 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr float kFadeInSpeed = 1.5f;
-constexpr float kFadeOutSpeed = 2.0f;
-
 bool IsMobile() {
     const engine::RuntimePlatform p = engine::Application::Platform();
     return p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::IPhonePlayer;
@@ -88,20 +85,8 @@ void MainMenuManager::Start() {
         name->SetActive(settings->showLocalizedGameName);
 }
 
-void MainMenuManager::SetShade(float alpha) {
-    menu::SetShade(shadowScene.Get(), alpha);
-}
-
 engine::Routine MainMenuManager::FadeIn() {
-    float alpha = 1.0f;
-    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_show");
-    while (alpha > 0.0f) {
-        SetShade(alpha);
-        alpha = std::max(0.0f, alpha - kFadeInSpeed * engine::Time::deltaTime());
-        co_await engine::NextFrame();
-    }
-    SetShade(0.0f);
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->gameObject()->SetActive(false);
+    co_await menu::FadeIn(shadowScene, bottomPanelAnim);
     Player& player = Player::I();
     if (player.SelectedId().empty()) {
         if (IsMobile()) {
@@ -113,14 +98,7 @@ engine::Routine MainMenuManager::FadeIn() {
 }
 
 engine::Routine MainMenuManager::FadeOut() {
-    float alpha = 0.0f;
-    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_hide");
-    while (alpha < 1.0f) {
-        SetShade(alpha);
-        alpha = std::min(1.0f, alpha + kFadeOutSpeed * engine::Time::deltaTime());
-        co_await engine::NextFrame();
-    }
-    SetShade(1.0f);
+    co_await menu::FadeOut(shadowScene, bottomPanelAnim);
     Loader::MoveTo(ChooseSceneForPlay());
 }
 

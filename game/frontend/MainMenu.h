@@ -69,7 +69,6 @@ protected:
 private:
     engine::Routine FadeIn();
     engine::Routine FadeOut();
-    void SetShade(float alpha);
     void Show(const char* window);
     void OnQuitConfirmed();
     void OnQuitDeclined();

@@ -1,6 +1,9 @@
 #include "game/frontend/MenuScreens.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "game/frontend/AnalyticsManager.h"
 
 namespace game::menu {
@@ -31,6 +34,31 @@ void StartFade(toolkit::Sprite* shade, vhClipAnimation* bar, float alpha, const 
     SetShade(shade, alpha);
     if (shade != nullptr) shade->gameObject()->SetActive(true);
     if (bar != nullptr) bar->Play(clip);
+}
+
+engine::Routine FadeIn(engine::Ref<toolkit::Sprite> shade, engine::Ref<vhClipAnimation> bar,
+                       float delay) {
+    float alpha = 1.0f;
+    StartFade(shade.Get(), bar.Get(), alpha, "bottom_panel_show");
+    if (delay > 0.0f) co_await engine::WaitSeconds(delay);
+    while (alpha > 0.0f) {
+        SetShade(shade.Get(), alpha);
+        alpha = std::max(0.0f, alpha - kFadeInSpeed * engine::Time::deltaTime());
+        co_await engine::NextFrame();
+    }
+    SetShade(shade.Get(), 0.0f);
+    if (toolkit::Sprite* s = shade.Get()) s->gameObject()->SetActive(false);
+}
+
+engine::Routine FadeOut(engine::Ref<toolkit::Sprite> shade, engine::Ref<vhClipAnimation> bar) {
+    float alpha = 0.0f;
+    StartFade(shade.Get(), bar.Get(), alpha, "bottom_panel_hide");
+    while (alpha < 1.0f) {
+        SetShade(shade.Get(), alpha);
+        alpha = std::min(1.0f, alpha + kFadeOutSpeed * engine::Time::deltaTime());
+        co_await engine::NextFrame();
+    }
+    SetShade(shade.Get(), 1.0f);
 }
 
 }  // namespace game::menu

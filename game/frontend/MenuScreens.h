@@ -2,6 +2,8 @@
 // buttons, and fade their shade in and out with the bottom bar.
 #pragma once
 
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowManager.h"
 #include "toolkit/Sprite.h"
@@ -18,5 +20,14 @@ void OpenSettings(vhWindowManager* windows);
 void SetShade(toolkit::Sprite* shade, float alpha);
 // The start of a fade either way: the shade shown at alpha and the bar's clip playing.
 void StartFade(toolkit::Sprite* shade, vhClipAnimation* bar, float alpha, const char* clip);
+
+// The scene's fades on the frame clock: in, from black to clear at 1.5 a second after a delay,
+// the bar sliding in, the shade hidden at the end; out, from clear to black at 2 a second, the
+// bar sliding out, the shade left black.
+inline constexpr float kFadeInSpeed = 1.5f;
+inline constexpr float kFadeOutSpeed = 2.0f;
+engine::Routine FadeIn(engine::Ref<toolkit::Sprite> shade, engine::Ref<vhClipAnimation> bar,
+                       float delay = 0.0f);
+engine::Routine FadeOut(engine::Ref<toolkit::Sprite> shade, engine::Ref<vhClipAnimation> bar);
 
 }  // namespace game::menu

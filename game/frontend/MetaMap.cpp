@@ -16,8 +16,6 @@
 namespace game {
 
 namespace {
-constexpr float kFadeInSpeed = 1.5f;
-constexpr float kFadeOutSpeed = 2.0f;
 constexpr float kFadeInDelay = 0.1f;
 
 // The best result of a level, -1 for a level out of the profile's range.
@@ -49,20 +47,8 @@ void MetaMapManager::Start() {
     StartRoutine(FadeIn());
 }
 
-void MetaMapManager::SetShade(float alpha) {
-    menu::SetShade(shadowScene.Get(), alpha);
-}
-
 engine::Routine MetaMapManager::FadeIn() {
-    float alpha = 1.0f;
-    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_show");
-    co_await engine::WaitSeconds(kFadeInDelay);
-    while (alpha > 0.0f) {
-        SetShade(alpha);
-        alpha = std::max(0.0f, alpha - kFadeInSpeed * engine::Time::deltaTime());
-        co_await engine::NextFrame();
-    }
-    if (toolkit::Sprite* shade = shadowScene.Get()) shade->gameObject()->SetActive(false);
+    co_await menu::FadeIn(shadowScene, bottomPanelAnim, kFadeInDelay);
 }
 
 void MetaMapManager::Update() {
@@ -149,14 +135,7 @@ std::string MetaMapManager::ChooseSceneForPlay() {
 }
 
 engine::Routine MetaMapManager::FadeOut(Mode mode) {
-    float alpha = 0.0f;
-    menu::StartFade(shadowScene.Get(), bottomPanelAnim.Get(), alpha, "bottom_panel_hide");
-    while (alpha < 1.0f) {
-        SetShade(alpha);
-        alpha = std::min(1.0f, alpha + kFadeOutSpeed * engine::Time::deltaTime());
-        co_await engine::NextFrame();
-    }
-    SetShade(1.0f);
+    co_await menu::FadeOut(shadowScene, bottomPanelAnim);
     std::string next;
     switch (mode) {
         case kToMainMenu:

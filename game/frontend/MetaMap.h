@@ -66,7 +66,6 @@ private:
     engine::Routine FadeIn();
     engine::Routine FadeOut(Mode mode);
     void Leave(Mode mode);
-    void SetShade(float alpha);
     void Show(const char* window);
     bool leaving_ = false;
 };

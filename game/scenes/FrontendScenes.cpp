@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "game/frontend/ComicsStandIns.h"
 
 namespace game {
 
@@ -13,10 +12,10 @@ void RegisterFrontendScenes() {
     engine::SceneManager::Register(std::string(kLoaderSceneName), [] { BuildLoaderScene(); });
     engine::SceneManager::Register(std::string(kMainMenuSceneName), [] { BuildMainMenuScene(); });
     engine::SceneManager::Register(std::string(kMetaMapSceneName), [] { BuildMetaMapScene(); });
+    engine::SceneManager::Register(std::string(kCollectionSceneName),
+                                   [] { BuildCollectionScene(); });
     for (int k = 1; k <= 7; ++k) {
-        engine::SceneManager::Register("Comics0" + std::to_string(k), [] {
-            engine::GameObject::Create("Comics")->AddComponent<ComicsPassOn>();
-        });
+        engine::SceneManager::Register("Comics0" + std::to_string(k), [k] { BuildComicsScene(k); });
     }
 }
 

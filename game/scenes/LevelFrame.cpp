@@ -34,9 +34,10 @@
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/objects/BaseObject.h"
-#include "game/scenes/CommonDialogsLayout.h"
-#include "game/scenes/TrophyFrame.h"
 #include "game/presentation/PinchToZoomCamera2D.h"
+#include "game/scenes/CommonDialogsLayout.h"
+#include "game/scenes/GuideLayout.h"
+#include "game/scenes/TrophyFrame.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/SpriteCamera.h"
 #include "toolkit/SpriteCollection.h"
@@ -349,25 +350,6 @@ FinishPanel* BuildFinishPanel(Transform* root) {
     return w;
 }
 
-// The walkthrough guide arrives with the front end; until then the panel only says so and its
-// close lets the level go on.
-GameObject* BuildGuidePanel(Transform* root) {
-    GameObject* guide = Child(root, "LevelsGuidePanel", {0.0f, 0.0f, 880.0f});
-    Panel(guide, "panel", {600.0f, 420.0f});
-    guide->AddComponent<engine::BoxCollider2D>()->SetSize({600.0f, 420.0f});
-    KeepInside(
-        Label(guide->transform(), "Title", Text("guide_txt_header"), {0.0f, 160.0f, -1.0f}, 32.0f),
-        560.0f, 40.0f);
-    const engine::Ref<GameObject> self(guide);
-    Button(guide->transform(), "ButtonClose", Text("common_btn_back"), {0.0f, -150.0f, -1.0f})
-        ->OnClick.Add([self] {
-            if (GameObject* g = self.Get()) g->SetActive(false);
-            AppTimer::I()->SetGameTimeScale(1.0f);
-        });
-    guide->SetActive(false);
-    return guide;
-}
-
 }  // namespace
 
 // ---- the inventory panel ----
@@ -530,7 +512,11 @@ void BuildLevelFrame() {
     GameObject* windowShadow = Child(ui, "WindowShadow", {});
     Picture(windowShadow, "white", kFullScreen, {0.0f, 0.0f, 0.0f, 0.0f});
     windowShadow->SetActive(false);
-    gui->guidePanel = BuildGuidePanel(ui);
+    const auto holder = [](vhClipAnimation* bar) {
+        return bar->transform()->parent()->gameObject();
+    };
+    gui->guidePanel =
+        BuildLevelGuidePanel(ui, holder(resources), holder(timerBar), holder(bottom))->gameObject();
 
     // The windows, in the order ChangeWndTo compares.
     StartPanel* startPanel = BuildStartPanel(ui);

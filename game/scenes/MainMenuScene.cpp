@@ -8,6 +8,7 @@
 #include "game/gui/vhClipAnimation.h"
 #include "game/scenes/CommonDialogsLayout.h"
 #include "game/scenes/FrontendScenes.h"
+#include "game/scenes/GuideLayout.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TrophyFrame.h"
 
@@ -147,6 +148,10 @@ void BuildMainMenuScene() {
     std::vector<vhWindow*> windows = {players, newPlayer};
     for (vhWindow* w : dialogs.All()) windows.push_back(w);
     for (vhWindow* w : BuildTrophyWindows(ui->transform(), "")) windows.push_back(w);
+    // The extras open the guide.
+    CollectorsGuidePanel* guide = BuildCollectorsGuidePanel(ui->transform());
+    windows.push_back(guide);
+    manager->CollectorsGuidePanel = guide->gameObject();
     manager->windowManager = WindowManagers(ui->transform(), windows);
 
     manager->shadowScene = Shade(t, kShadeZ);

@@ -99,7 +99,7 @@ void BuildMetaMapScene() {
     Picture(marker, "select_marker", {92.0f, 92.0f}, kWhite, Collection("map"));
     manager->selectEffect = marker;
 
-    const BottomBar bottom = MakeBottomBar(t, {0.0f, -345.0f, kBarZ}, {1200.0f, 76.0f});
+    const BottomBar bottom = MakeBottomBar(t, {0.0f, -345.0f, kBarZ}, {1280.0f, 76.0f});
     GameObject* bar = bottom.bar;
     manager->bottomPanelAnim = bottom.slide;
     BarButtons<MetaMapManager>(
@@ -108,11 +108,12 @@ void BuildMetaMapScene() {
             {"ButtonMenu", "map_btn_menu", &MetaMapManager::MoveToMainMenu},
             {"ButtonTrophies", "map_btn_trophies", &MetaMapManager::OpenAchievementsPanel},
             {"ButtonArtefacts", "map_btn_artefacts", &MetaMapManager::OpenArtefactsPanel},
+            {"ButtonCollection", "map_btn_collection", &MetaMapManager::MoveToCollection},
             {"ButtonSettings", "map_btn_settings", &MetaMapManager::OpenSettingsPanel},
             {"ButtonChangeMap", "", &MetaMapManager::ChangeMap},
             {"ButtonPlay", "map_btn_play", &MetaMapManager::MoveToGame},
         },
-        -495.0f, 198.0f);
+        -540.0f, 180.0f);
     Transform* change = bar->transform()->Find("ButtonChangeMap");
     manager->changeMapButton = change->gameObject();
     manager->changeMapButtonLabel1 = Label(change, "ToSecond", Text("map_btn_second_half"),

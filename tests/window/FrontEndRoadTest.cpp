@@ -1,8 +1,9 @@
 // The whole road in a window with the mouse and the keyboard, as a player meets the game: the
-// splash, the main menu, a new profile named with the keyboard, the meta map, level 1 started
-// from its spot and won by the autoplayer's moves, Continue back to the map with level 1's stars
-// and level 2 open, the menu, and quit. Screenshots of each scene; the save file afterwards holds
-// the profile and the stars.
+// splash, the main menu, a new profile named with the keyboard, the first comic clicked through
+// to the meta map, level 1 started from its spot, its guide opened and closed, the level won by
+// the autoplayer's moves, Continue back to the map with level 1's stars and level 2 open, the
+// collection, the menu, and quit. Screenshots of each scene; the save file afterwards holds the
+// profile and the stars.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,12 +19,14 @@
 #include "game/core/AppTimer.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/Player.h"
+#include "game/frontend/Guide.h"
 #include "game/frontend/MetaMap.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/scenes/FrontendScenes.h"
+#include "support/FrameChecks.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tools/autoplay/LevelSession.h"
@@ -190,6 +193,13 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     Frames(20);
 
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
+    ASSERT_TRUE(WaitScene("Comics01", 20));
+    // A click anywhere turns the page; the last one leads on to the map.
+    for (int page = 0; page < game::ComicsPanelCount(1) && Scene() == "Comics01"; ++page) {
+        Frames(20);
+        if (page == 1) Shot("road_5_comic");
+        ClickAt({kWidth / 2.0f, kHeight / 2.0f, 0.0f});
+    }
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
     Shot("road_5_map");
@@ -207,6 +217,12 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(Until([&] { return Shown("StartMessage") || started(); }, 5));
     if (!started()) ASSERT_TRUE(Click("GUI/StartMessage/Content/ButtonOk"));
     ASSERT_TRUE(Until(started, 5));
+    ASSERT_TRUE(Click("GUI/BottomPanelAnchor/BottomPanel/ButtonGuide"));
+    Frames(5);
+    EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);
+    Shot("road_6_level_guide");
+    ASSERT_TRUE(Click("GUI/LevelsGuidePanel/ButtonClose"));
+    ASSERT_TRUE(Until(started, 2)) << "the guide gives the clock back";
 
     ASSERT_TRUE(PlayTaps(taps));
     ASSERT_TRUE(Until([] { return Shown("FinishPanel"); }, 60)) << "level 1 was not won";
@@ -225,12 +241,16 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     EXPECT_EQ(level2->buttonSprite->spriteName(), "spot_2");
     EXPECT_TRUE(level2->flag->activeSelf());
 
-    ASSERT_TRUE(Click("MetaMap/BottomPanel/ButtonMenu"));
+    ASSERT_TRUE(Click("MetaMap/BottomPanel/ButtonCollection"));
+    ASSERT_TRUE(WaitScene("Collection", 20));
+    Frames(45);
+    Shot("road_9_collection");
+    ASSERT_TRUE(Click("Collection/BottomPanel/ButtonMenu"));
     ASSERT_TRUE(WaitScene("MainMenu", 20));
     Frames(45);
     ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonQuit"));
     ASSERT_TRUE(WaitShown("ConfirmPanel"));
-    Shot("road_9_quit");
+    Shot("road_10_quit");
     ASSERT_TRUE(Click("MainMenu/Windows/ConfirmPanel/ButtonYes"));
     EXPECT_TRUE(engine::Application::IsQuitting());
 
@@ -241,6 +261,46 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     player.SelectPlayer("Rosa");
     EXPECT_EQ(player.levelStars()[0], stars);
     EXPECT_GE(player.MaxAvailableLevel(), 2);
+}
+
+// The extras' guide and the collection as a player who has found a few items sees them: the
+// world choice, a world's thumbnails and a full-size picture drawn from the level itself, every
+// text inside the window; the collection's found items and the panel of one of them.
+TEST_F(FrontEndRoadTest, TheGuideAndTheCollectionOnScreen) {
+    ASSERT_TRUE(Open());
+    game::Player& player = game::Player::I();
+    player.AddPlayer("Ida");
+    player.SelectPlayer("Ida");
+    for (const int id : {0, 4, 7, 9}) player.collectionitemUnlock()[id] = 1;
+    engine::SceneManager::LoadScene(game::kMainMenuSceneName);
+    ASSERT_TRUE(WaitScene("MainMenu"));
+    Frames(45);
+    game::vhSingleWindowManager::GetWndManager()->ShowWnd("CollectorsGuidePanel", true, false,
+                                                          true);
+    ASSERT_TRUE(WaitShown("CollectorsGuidePanel"));
+    engine::GameObject* guide = engine::Find("MainMenu/Windows/CollectorsGuidePanel");
+    EXPECT_EQ(testsupport::TextsOutside(*guide), "") << "the world choice";
+    Shot("guide_1_worlds");
+    ASSERT_TRUE(Click("MainMenu/Windows/CollectorsGuidePanel/MainPanel/ButtonWorld1"));
+    Frames(5);
+    EXPECT_EQ(testsupport::TextsOutside(*guide), "") << "the first world";
+    Shot("guide_2_world");
+    ASSERT_TRUE(Click("MainMenu/Windows/CollectorsGuidePanel/LevelsPanel/Thumb1"));
+    Frames(5);
+    auto* panel = guide->GetComponent<game::CollectorsGuidePanel>();
+    ASSERT_EQ(panel->currentScreenshot, 2);
+    EXPECT_GE(panel->FullSizeInstruction->spriteId(), 0) << "the build drew level 2";
+    Shot("guide_3_level");
+    ASSERT_TRUE(Click("MainMenu/Windows/CollectorsGuidePanel/ButtonExit"));
+    Frames(20);
+
+    engine::SceneManager::LoadScene(game::kCollectionSceneName);
+    ASSERT_TRUE(WaitScene("Collection"));
+    Frames(45);
+    ASSERT_TRUE(Click("Collection/MainPanel/Items/Item4"));
+    Frames(5);
+    EXPECT_TRUE(engine::Find("Collection/CollectionInfoPanel") != nullptr);
+    Shot("collection_1_item");
 }
 
 }  // namespace

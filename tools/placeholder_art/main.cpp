@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ComicPanels.h"
 #include "Names.h"
 #include "Paint.h"
 
@@ -101,7 +102,8 @@ bool WriteCollection(const fs::path& folder, const std::string& name,
                     std::to_string(kPageWidth) + " " +
                     std::to_string(pages[static_cast<std::size_t>(p.page)]->h) + "\n";
         }
-        SDL_Surface* picture = art::Paint(p.sprite, LabelFont(p.sprite.height));
+        SDL_Surface* picture = name == "comics" ? art::PaintComicPanel(p.sprite)
+                                                : art::Paint(p.sprite, LabelFont(p.sprite.height));
         if (picture == nullptr) {
             std::fprintf(stderr, "placeholder_art: cannot paint %s (%s)\n", p.sprite.name.c_str(),
                          SDL_GetError());
@@ -172,6 +174,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<art::SpriteName> names = art::NamesFromTables();
+    for (const art::SpriteName& panel : art::ComicPanelNames()) names.push_back(panel);
     for (const fs::path& list : lists) {
         if (!art::ReadNameList(list, names)) {
             std::fprintf(stderr, "placeholder_art: cannot read %s\n", list.c_str());

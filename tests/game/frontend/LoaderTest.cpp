@@ -64,20 +64,17 @@ TEST_F(LoaderTest, TheBarIsHiddenUntilItsFirstStep) {
 
 TEST_F(LoaderTest, AnUnknownTargetGoesToTheMainMenu) {
     AddProfile("Ann");
-    FramesTo("Collection");
+    FramesTo("Museum");
     EXPECT_EQ(Scene(), "MainMenu");
-    EXPECT_TRUE(log.Contains("\"Collection\", which does not exist"));
+    EXPECT_TRUE(log.Contains("\"Museum\", which does not exist"));
 }
 
-// The comics come later: their scenes pass on to the map, and the level's exits arrive.
 TEST_F(LoaderTest, EveryExitOfTheLevelReachesARegisteredScene) {
     AddProfile("Ann");
     for (const char* target : {"MetaMap", "MainMenu", "Comics02", "Comics07"}) {
         Loader::MoveTo(target);
-        const std::string expected =
-            std::string(target).rfind("Comics", 0) == 0 ? "MetaMap" : target;
-        EXPECT_TRUE(StepUntil(
-            [&] { return Scene() == expected && !engine::FindObjectOfType<Loader>(); }, 10))
+        EXPECT_TRUE(
+            StepUntil([&] { return Scene() == target && !engine::FindObjectOfType<Loader>(); }, 10))
             << target << " ended in " << Scene();
     }
 }

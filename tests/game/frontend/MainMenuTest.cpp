@@ -210,9 +210,8 @@ TEST_F(MainMenuTest, PlayGoesToTheFirstComicOnceThenToTheMap) {
     AddProfile("Ann");
     EnterMenu();
     ASSERT_TRUE(Tap("MainMenu/ButtonPlay"));
-    // The comic's scene passes on to the map until the comics exist.
     ASSERT_TRUE(StepUntil([] { return Player::I().NextScene() == "Comics01"; }, 3));
-    ASSERT_TRUE(WaitScene("MetaMap"));
+    ASSERT_TRUE(WaitScene("Comics01"));
     Player::I().Load();
     EXPECT_EQ(Player::I().comicsShowed()[0], 1) << "the mark was saved";
     EXPECT_EQ(game::MainMenuManager::ChooseSceneForPlay(), "MetaMap");

@@ -34,10 +34,19 @@ TEST_F(SceneTextsTest, NoKeyIsShownForWantOfItsText) {
     Enter("MainMenu");
     StepSeconds(1.0);
     ExpectEveryWindowTranslated({"PlayersPanel", "NewPlayerPanel", "SettingsPanel",
-                                 "ComplexityPanel", "CreditsPanel", "RatePanel"});
+                                 "ComplexityPanel", "CreditsPanel", "RatePanel",
+                                 "CollectorsGuidePanel"});
     Enter("MetaMap");
     StepSeconds(1.0);
     ExpectEveryWindowTranslated({"SettingsPanel"});
+    Enter("Collection");
+    StepSeconds(1.0);
+    ExpectEveryWindowTranslated({});
+    for (int k = 1; k <= 7; ++k) {
+        Enter("Comics0" + std::to_string(k));
+        StepSeconds(0.5);
+        EXPECT_EQ(KeysShown(), std::vector<std::string>{}) << Scene();
+    }
     Enter("Loader");
     EXPECT_EQ(KeysShown(), std::vector<std::string>{});
 }

@@ -7,7 +7,9 @@
 
 #include "LevelFrameSupport.h"
 #include "engine/Files.h"
+#include "game/core/AppTimer.h"
 #include "game/data/GameData.h"
+#include "game/frontend/Guide.h"
 #include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/Inventory.h"
 #include "game/presentation/AudioManager.h"
@@ -146,6 +148,47 @@ TEST_F(LevelFrameTest, TheGuidePanelPausesTheLevelUntilClosed) {
     EXPECT_EQ(Scale(), 1.0f);
     // No level has a tutorial yet: its switch stays hidden.
     EXPECT_FALSE(Gui().changeTutorialEnabledButton->activeSelf());
+}
+
+TEST_F(LevelFrameTest, TheGuideShowsTheLevelsPictureOverTheLevelAndHidesTheBars) {
+    Open(3);
+    ASSERT_TRUE(TapButton("BottomPanelAnchor/BottomPanel/ButtonGuide"));
+    auto* guide = Gui().guidePanel->GetComponent<game::LevelCollectorsGuidePanel>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->InstructionImage->spriteName(), "Guide/screenshot_03.png");
+    for (const auto* bar : {&guide->TopPanel, &guide->TopRightPanel, &guide->BottomPanel})
+        EXPECT_FALSE((*bar)->activeSelf());
+    EXPECT_TRUE(Gui().uiBlocker->activeSelf());
+    ASSERT_TRUE(TapButton("LevelsGuidePanel/ButtonClose"));
+    for (const auto* bar : {&guide->TopPanel, &guide->TopRightPanel, &guide->BottomPanel})
+        EXPECT_TRUE((*bar)->activeSelf());
+    EXPECT_FALSE(Gui().uiBlocker->activeSelf());
+}
+
+TEST_F(LevelFrameTest, ClosingTheGuideLeavesTheClockAndTheBlockerAsItFoundThem) {
+    struct Case {
+        const char* what;
+        float scale;
+        bool blocker;
+    };
+    const Case cases[] = {
+        {"a running level", 1.0f, false},
+        {"a pause behind the guide", 0.0f, false},
+        {"the blocker already on", 1.0f, true},
+        {"a paused and blocked level", 0.0f, true},
+    };
+    Open();
+    for (const Case& c : cases) {
+        game::AppTimer::I()->SetGameTimeScale(c.scale);
+        Gui().UIBlockerSetActive(c.blocker);
+        Gui().OpenLevelGuidePanel();
+        h.Step();
+        EXPECT_EQ(Scale(), 0.0f) << c.what;
+        EXPECT_TRUE(Gui().uiBlocker->activeSelf()) << c.what;
+        ASSERT_TRUE(TapButton("LevelsGuidePanel/ButtonClose")) << c.what;
+        EXPECT_EQ(Scale(), c.scale) << c.what;
+        EXPECT_EQ(Gui().uiBlocker->activeSelf(), c.blocker) << c.what;
+    }
 }
 
 TEST_F(LevelFrameTest, APerfectFinishShowsTheExpertButtonsAndThreeStars) {
