@@ -215,7 +215,9 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     // The start message follows, unless a click on the level already started it.
     const auto started = [] { return game::AppTimer::I()->gameTimeScale() > 0.0f; };
     ASSERT_TRUE(Until([&] { return Shown("StartMessage") || started(); }, 5));
-    if (!started()) ASSERT_TRUE(Click("GUI/StartMessage/Content/ButtonOk"));
+    if (!started()) {
+        ASSERT_TRUE(Click("GUI/StartMessage/Content/ButtonOk"));
+    }
     ASSERT_TRUE(Until(started, 5));
     ASSERT_TRUE(Click("GUI/BottomPanelAnchor/BottomPanel/ButtonGuide"));
     Frames(5);
