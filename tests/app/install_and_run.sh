@@ -13,7 +13,7 @@ fail() { echo "$*"; exit 1; }
   { cat "$work/install.txt"; fail "cmake --install failed"; }
 
 game="$prefix/bin/hamlet-builders"
-data="$prefix/share/hamlet-builders"
+data="$prefix/share/games/hamlet-builders"
 [ -x "$game" ] || fail "no executable at $game"
 for f in settings.txt Config/config.tsv Levels/level_01.txt Localization_en/string_table.csv \
          GUI/window_clips.json Sprites/objects.txt Sprites/gui.txt Audio/music_main_menu.wav; do
