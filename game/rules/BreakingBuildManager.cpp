@@ -6,6 +6,7 @@
 #include "game/data/Player.h"
 #include "game/objects/House.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/rules/IncidentInterval.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/units/Unit.h"
 
@@ -38,8 +39,8 @@ void BreakingBuildManager::Start() {
 engine::Routine BreakingBuildManager::TakeTimes() {
     co_await engine::WaitSeconds(0.5f);
     Player& player = Player::I();
-    timeMin = player.crash_minTime();
-    timeMax = player.crash_maxTime();
+    TakeIncidentBounds(player.crashbuildEnabled() > 0, player.crash_minTime(),
+                       player.crash_maxTime(), timeMin, timeMax, "breakdowns");
     setTime();
     FillCandidates();
     StartRoutine(FillAgain());

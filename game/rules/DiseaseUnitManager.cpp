@@ -6,6 +6,7 @@
 #include "game/data/GameConsts.h"
 #include "game/data/Player.h"
 #include "game/objects/House.h"
+#include "game/rules/IncidentInterval.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/units/Unit.h"
 
@@ -84,8 +85,8 @@ void DiseaseUnitManager::Start() {
 engine::Routine DiseaseUnitManager::TakeTimes() {
     co_await engine::WaitSeconds(0.5f);
     Player& player = Player::I();
-    timeMin = player.disease_minTime();
-    timeMax = player.disease_maxTime();
+    TakeIncidentBounds(player.diseaseEnabled() > 0, player.disease_minTime(),
+                       player.disease_maxTime(), timeMin, timeMax, "diseases");
     setTime();
     FillCandidates();
     StartRoutine(FillAgain());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "game/core/AppTimer.h"
 #include "game/objects/House.h"
 #include "game/objects/ProductionBuilding.h"
@@ -174,6 +175,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkshopStop,
                                            WorkshopCase{"StandingBroken", true, false, true},
                                            WorkshopCase{"BuiltDuringPlay", false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Bounds that make no interval would bring an incident every frame: the level keeps the usual
+// 15 to 25 seconds and the log says why.
+struct BoundsCase {
+    const char* name;
+    const char* enabled;
+    const char* min;
+    const char* max;
+    bool warned;
+};
+
+class IncidentBounds : public IncidentsTest, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(IncidentBounds, BoundsThatMakeNoIntervalKeepTheUsualOnes) {
+    const BoundsCase& c = GetParam();
+    engine::LogCapture log;
+    const std::string both = std::string(", \"crashbuildenabled\": ") + c.enabled +
+                             ", \"crash_minTime\": " + c.min + ", \"crash_maxTime\": " + c.max +
+                             ", \"diseaseEnabled\": " + c.enabled +
+                             ", \"disease_minTime\": " + c.min + ", \"disease_maxTime\": " + c.max;
+    Open(both, OnArm(0, 2, kMill), 1);
+    level->DismissStart();
+    level->StepSeconds(10.0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "which is no interval"), c.warned ? 2 : 0);
+    if (c.warned) {
+        EXPECT_FALSE(Broken(2));
+        EXPECT_EQ(HouseAt(1)->countDiseased, 0);
+        EXPECT_FLOAT_EQ(Breaking().timeMin, 15.0f);
+        EXPECT_FLOAT_EQ(Disease().timeMax, 25.0f);
+        level->StepSeconds(16.0);
+        EXPECT_TRUE(Broken(2));
+        EXPECT_EQ(HouseAt(1)->countDiseased, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IncidentBounds,
+                         ::testing::Values(BoundsCase{"NoneGiven", "1", "0", "0", true},
+                                           BoundsCase{"Negative", "1", "-5", "8", true},
+                                           BoundsCase{"Reversed", "1", "8", "2", true},
+                                           BoundsCase{"Switched off", "0", "0", "0", false},
+                                           BoundsCase{"AFewSeconds", "1", "1", "3", false}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(IncidentsTest, DiseasesComeEveryIntervalFromTheDismissedStart) {
     Open(Diseases(10), OnArm(0, 2, kWoodPile, 0, 0, 5), 1);
