@@ -8,14 +8,17 @@
 
 namespace game {
 
+// Whether bounds in seconds make an interval to draw the next incident from.
+inline bool IsIncidentInterval(float min, float max) {
+    return std::isfinite(min) && std::isfinite(max) && min >= 0.0f && max > 0.0f && min <= max;
+}
+
 // Takes the level's bounds into timeMin and timeMax. A level that switches the incidents on with
 // bounds that make no interval (none given, negative, reversed or not numbers) would bring one
 // every frame: those keep the bounds they had, with a warning.
 inline void TakeIncidentBounds(bool enabled, float levelMin, float levelMax, float& timeMin,
                                float& timeMax, const char* incidents) {
-    const bool interval = std::isfinite(levelMin) && std::isfinite(levelMax) && levelMin >= 0.0f &&
-                          levelMax > 0.0f && levelMin <= levelMax;
-    if (enabled && !interval) {
+    if (enabled && !IsIncidentInterval(levelMin, levelMax)) {
         engine::Log::Warning(std::string("The level's ") + incidents + " come between " +
                              std::to_string(levelMin) + " and " + std::to_string(levelMax) +
                              " seconds, which is no interval; they come every " +
