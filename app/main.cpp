@@ -39,10 +39,12 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleLevel(options.verbose ? engine::LogLevel::Message
                                                  : engine::LogLevel::Warning);
 
+    // A game run from its build folder, neither installed nor told where its data is, plays the
+    // source tree's.
     if (!options.data.empty()) {
         engine::Paths::SetDataFolder(options.data);
     } else if (std::getenv("GAME_DATA_DIR") == nullptr &&
-               !engine::Files::Exists(engine::Paths::ExecutableFolder() / "content")) {
+               !app::DataFolderProblem(engine::Paths::DataFolder()).empty()) {
         engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
     }
     if (const std::string problem = app::DataFolderProblem(engine::Paths::DataFolder());

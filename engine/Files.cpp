@@ -18,27 +18,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteAndSync(const fs::path& path, std::string_view bytes) {
+// 0, or the errno of the step that failed.
+int WriteAndSync(const fs::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int error = errno;
             ::close(fd);
-            return false;
+            return error;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && synced == 0) return errno;
+    return synced;
 }
 
 void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -76,36 +80,49 @@ bool Files::Exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
+// The backup is the previous file itself, linked under the backup's name through a temporary
+// name, so it is as durable as that file was and `path` is never missing. A filesystem without
+// hard links gets a flushed copy instead. It is made before the new file is written, so that a
+// kill at any moment leaves at most one temporary file, which the next save replaces.
+bool Files::KeepBackup(const fs::path& path) {
+    const fs::path backup = BackupPath(path);
+    fs::path bakTmp = backup;
+    bakTmp += ".tmp";
+    ::unlink(bakTmp.c_str());
+    int error = ::link(path.c_str(), bakTmp.c_str()) == 0 ? 0 : errno;
+    if (error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV) {
+        const std::optional<std::string> bytes = ReadAll(path);
+        error = bytes ? WriteAndSync(bakTmp, *bytes) : EIO;
+    }
+    if (error == 0 && ::rename(bakTmp.c_str(), backup.c_str()) != 0) error = errno;
+    // When the backup is that very file already (the last write failed after its backup), the
+    // rename does nothing and leaves the temporary name behind.
+    ::unlink(bakTmp.c_str());
+    if (error != 0) {
+        Log::Warning("Cannot keep a backup of " + path.string() + ": " + std::strerror(error));
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
 bool Files::WriteAtomic(const fs::path& path, std::string_view bytes, bool keepBackup) {
-    const fs::path folder = path.parent_path();
+    std::error_code ec;
+    if (keepBackup && fs::is_regular_file(path, ec)) KeepBackup(path);
     fs::path tmp = path;
     tmp += ".tmp";
-    if (!WriteAndSync(tmp, bytes)) {
-        Log::Error("Cannot write " + tmp.string() + ": " + std::strerror(errno));
+    if (const int error = WriteAndSync(tmp, bytes); error != 0) {
+        Log::Error("Cannot write " + tmp.string() + ": " + std::strerror(error));
         std::error_code ignored;
         fs::remove(tmp, ignored);
         return false;
     }
-    std::error_code ec;
-    if (keepBackup && fs::is_regular_file(path, ec)) {
-        // Copy rather than rename, so that `path` is never missing, even for a moment.
-        fs::path bakTmp = BackupPath(path);
-        bakTmp += ".tmp";
-        fs::copy_file(path, bakTmp, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(bakTmp, BackupPath(path), ec);
-        if (ec) {
-            Log::Warning("Cannot keep a backup of " + path.string() + ": " + ec.message());
-            fs::remove(bakTmp, ec);
-        }
-    }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        Log::Error("Cannot replace " + path.string() + ": " + ec.message());
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        Log::Error("Cannot replace " + path.string() + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
         return false;
     }
-    SyncFolder(folder);
+    SyncFolder(path.parent_path());
     return true;
 }
 

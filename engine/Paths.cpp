@@ -41,8 +41,13 @@ fs::path Paths::DataFolder() {
     if (!g_data.empty()) return g_data;
     if (fs::path env = FromEnv("GAME_DATA_DIR"); !env.empty()) return env;
     std::error_code ec;
-    if (fs::path exe = ExecutableFolder(); !exe.empty() && fs::is_directory(exe / "content", ec)) {
-        return exe / "content";
+    if (fs::path exe = ExecutableFolder(); !exe.empty()) {
+        if (fs::is_directory(exe / "content", ec)) return exe / "content";
+        // Installed under a prefix: bin/ beside share/games/<product>/, which stays apart from
+        // the save folder even when the prefix is ~/.local.
+        const fs::path installed =
+            exe.parent_path() / "share" / "games" / Application::ProductFolderName();
+        if (fs::is_directory(installed, ec)) return installed;
     }
     return fs::current_path() / "content";
 }

@@ -8,7 +8,8 @@ namespace engine {
 class Paths {
 public:
     // The packaged data folder: SetDataFolder (the app's --data), else GAME_DATA_DIR, else
-    // "content" beside the executable, else "content" in the working folder.
+    // "content" beside the executable, else "share/games/<product>" beside the executable's folder
+    // (an installed game), else "content" in the working folder.
     static std::filesystem::path DataFolder();
     static void SetDataFolder(const std::filesystem::path& folder);
     // Data made by the build (the placeholder art) rather than packaged: SetGeneratedDataFolder,

@@ -75,21 +75,21 @@ void Player::SetSelectedId(const std::string& name) {
     event_selectedIdChanged.Raise(data().selectedId);
 }
 
-void Player::AddPlayer(const std::string& name) {
+bool Player::AddPlayer(const std::string& name) {
     // The profile panel refuses a taken name and a profile past the save's limit; if one gets
     // here anyway, nothing changes. A seventh profile would make every later save unreadable,
     // so the saves would stop.
     if (data().ids.Count() >= MAX_IDS) {
         engine::Log::Error("Cannot add the player profile \"" + name + "\": a save holds at most " +
                            std::to_string(MAX_IDS) + " profiles");
-        return;
+        return false;
     }
     if (!data().ids.Add(name, PlayerData())) {
         engine::Log::Error("A player profile named \"" + name + "\" exists already");
-        return;
+        return false;
     }
     SetSelectedId(name);
-    Save();
+    return Save();
 }
 
 void Player::DeletePlayer() {
@@ -170,12 +170,12 @@ bool Player::DecreaseResources(const ResourcesAmount& resourcesToDecrease,
 
 // ---- progress ----
 
-void Player::SaveLevelData() {
+bool Player::SaveLevelData() {
     PlayerData& p = SelectedPlayerData();
     if (p.currentLevel < MIN_LEVEL || p.currentLevel > MAX_LEVEL) {
         // Its setter and loading keep it in range; only a direct write can get here.
         engine::Log::Error("Cannot record level " + std::to_string(p.currentLevel));
-        return;
+        return false;
     }
     const auto index = static_cast<std::size_t>(p.currentLevel - 1);
     if (p.levelStars[index] < currStarsAmount) p.levelStars[index] = currStarsAmount;
@@ -184,7 +184,7 @@ void Player::SaveLevelData() {
         engine::Log::Message("level " + std::to_string(p.currentLevel - 1) + "  complexity " +
                              std::to_string(p.complexity));
     }
-    Save();
+    return Save();
 }
 
 }  // namespace game

@@ -62,8 +62,9 @@ public:
     const std::string& SelectedId();
     void SetSelectedId(const std::string& name);
     // Adds, selects and saves a new profile; a taken name or a profile past MAX_IDS is refused
-    // with an error and changes nothing.
-    void AddPlayer(const std::string& name);
+    // with an error and changes nothing. False when refused or when the save failed (the profile
+    // then stays in memory for the next save).
+    bool AddPlayer(const std::string& name);
     void DeletePlayer();
     void SelectPlayer(const std::string& name) { SetSelectedId(name); }
 
@@ -158,8 +159,9 @@ public:
         resourcesEffectHandler;
 
     // ---- progress and persistence ----
-    // Keeps the best stars of the running level (and the hard-mode mark) and saves.
-    void SaveLevelData();
+    // Keeps the best stars of the running level (and the hard-mode mark) and saves; false when
+    // nothing could be recorded or the save failed.
+    bool SaveLevelData();
     void Load();
     bool Save() {
         return profile_.Save();

@@ -4,7 +4,8 @@
 #include "game/core/AppTimer.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/rules/ArtefactsManager.h"
-#include "game/rules/LevelStandIns.h"
+#include "game/rules/BreakingBuildManager.h"
+#include "game/rules/DiseaseUnitManager.h"
 
 namespace game {
 

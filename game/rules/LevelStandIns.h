@@ -1,4 +1,4 @@
-// Level managers whose rules come later (enemies, incidents): each has
+// Level managers whose rules come later (enemies): each has
 // the operations the level's load and tap road call, in the least form that runs and can be
 // observed.
 #pragma once
@@ -31,22 +31,6 @@ public:
     engine::Event<> gremlinWasDestroied_event;
     engine::Event<Chest*> chestCreated_event;
     engine::Event<> chestDestoyed;
-};
-
-// Counts the healthy units of a kind over the registry's houses; diseases come later.
-class DiseaseUnitManager : public engine::Behaviour {
-public:
-    int getCountFreeUnit(ResourceType unittype) const;
-    int getCountFreeUnit(ObjectType objtype) const;
-    // The same count without a manager in the scene.
-    static int CountHealthyUnits(ResourceType unittype);
-    bool gamestart = false;
-    bool firstdiseased = false;
-};
-
-class BreakingBuildManager : public engine::Behaviour {
-public:
-    bool gamestart = false;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/objects/House.h"
 #include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/rules/DiseaseUnitManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/units/Unit.h"

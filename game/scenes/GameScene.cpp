@@ -23,6 +23,8 @@
 #include "game/rules/AchievementManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ArtefactsManager.h"
+#include "game/rules/BreakingBuildManager.h"
+#include "game/rules/DiseaseUnitManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/rules/ObjectsManager.h"

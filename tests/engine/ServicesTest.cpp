@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -59,6 +66,86 @@ TEST(Files, FailedWriteLeavesTheFileAlone) {
     engine::LogCapture log;
     EXPECT_FALSE(engine::Files::WriteAtomic(dir / "missing-folder" / "x.dat", "data"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Cannot write"), 1);
+}
+
+// The backup is the previous file itself, as flushed as it was when it was written, not a copy
+// made afterwards.
+TEST(Files, TheBackupIsThePreviousFileItself) {
+    testsupport::TempDir dir;
+    const auto file = dir / "player.dat";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "one"));
+    struct stat first {};
+    ASSERT_EQ(::stat(file.c_str(), &first), 0);
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "two"));
+    struct stat backup {};
+    ASSERT_EQ(::stat(engine::Files::BackupPath(file).c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_ino, first.st_ino);
+}
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What went wrong is logged in the system's own words, and no temporary file stays behind.
+TEST(Files, FailuresAreToldInTheSystemsWordsAndLeaveNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        const char* inTheWay;  // what stands under which name before the third write
+        bool written;
+        engine::LogLevel level;
+        const char* words;
+    };
+    for (const Case& c :
+         {Case{"disk full", "player.dat.tmp", false, engine::LogLevel::Error, "Cannot write"},
+          Case{"backup name taken", "player.dat.bak", true, engine::LogLevel::Warning,
+               "Cannot keep a backup"}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const auto file = dir / "player.dat";
+        ASSERT_TRUE(engine::Files::WriteAtomic(file, "one"));
+        ASSERT_TRUE(engine::Files::WriteAtomic(file, "two"));
+        const fs::path blocked = dir / c.inTheWay;
+        std::string expected;
+        if (c.written) {
+            fs::remove(blocked);
+            fs::create_directories(blocked / "inside");
+            expected = std::strerror(EISDIR);
+        } else {
+            fs::create_symlink("/dev/full", blocked);
+            expected = std::strerror(ENOSPC);
+        }
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Files::WriteAtomic(file, "three"), c.written);
+        EXPECT_EQ(log.Count(c.level, c.words), 1);
+        EXPECT_EQ(log.Count(c.level, expected), 1) << "the words: " << expected;
+        EXPECT_EQ(engine::Files::ReadAll(file), c.written ? "three" : "two");
+        // Besides what stands in the way, only the save and its backup.
+        std::vector<std::string> names = FolderNames(dir.path());
+        std::vector<std::string> kept{"player.dat", "player.dat.bak"};
+        std::erase(names, std::string(c.inTheWay));
+        std::erase(kept, std::string(c.inTheWay));
+        EXPECT_EQ(names, kept);
+    }
+}
+
+// A write that failed after its backup leaves the backup the same file as the save; the next
+// write still leaves only the two.
+TEST(Files, TheWriteAfterAFailedOneLeavesOnlyTheSaveAndItsBackup) {
+    testsupport::TempDir dir;
+    const auto file = dir / "player.dat";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "one"));
+    fs::create_symlink("/dev/full", dir / "player.dat.tmp");
+    {
+        engine::LogCapture log;
+        ASSERT_FALSE(engine::Files::WriteAtomic(file, "two"));
+    }
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "three"));
+    EXPECT_EQ(FolderNames(dir.path()), (std::vector<std::string>{"player.dat", "player.dat.bak"}));
+    EXPECT_EQ(engine::Files::ReadAll(file), "three");
+    EXPECT_EQ(engine::Files::ReadAll(engine::Files::BackupPath(file)), "one");
 }
 
 TEST(Files, MoveAsideNeverOverwrites) {

@@ -1,7 +1,8 @@
-// The autoplayer on our fixture levels of chests, landmarks and trees: each is won within its
-// slowest star limit with a log free of errors.
+// The autoplayer on our fixture levels of chests, landmarks, trees, breakdowns and diseases: each
+// is won within its slowest star limit with a log free of errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Files.h"
@@ -12,15 +13,20 @@
 
 namespace {
 
-class StagedLevelAutoplay : public ::testing::TestWithParam<int> {};
+struct FixtureLevel {
+    std::filesystem::path folder;
+    int level;
+};
+
+class StagedLevelAutoplay : public ::testing::TestWithParam<FixtureLevel> {};
 
 TEST_P(StagedLevelAutoplay, PassesTheChecker) {
-    testsupport::StagedData data;
+    testsupport::StagedData data(GetParam().folder);
     testsupport::TempDir saves;
     autoplay::LevelSession session(data.path(), saves.path());
-    ASSERT_TRUE(session.Load(GetParam()));
-    const auto text = engine::Files::ReadAll(data.path() / "Levels" /
-                                             ("level_" + std::to_string(GetParam()) + ".txt"));
+    ASSERT_TRUE(session.Load(GetParam().level));
+    const auto text = engine::Files::ReadAll(
+        data.path() / "Levels" / ("level_" + std::to_string(GetParam().level) + ".txt"));
     ASSERT_TRUE(text.has_value());
     std::vector<std::string> problems = levelcheck::CheckLevelText(
         *text, *game::ObjectsDataManager::I(), levelcheck::GameKnowledge());
@@ -33,10 +39,10 @@ TEST_P(StagedLevelAutoplay, PassesTheChecker) {
 
 TEST_P(StagedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     engine::LogCapture log;
-    testsupport::StagedData data;
+    testsupport::StagedData data(GetParam().folder);
     testsupport::TempDir saves;
     autoplay::LevelSession session(data.path(), saves.path());
-    const autoplay::LevelResult result = autoplay::AutoPlayer(session).Play(GetParam());
+    const autoplay::LevelResult result = autoplay::AutoPlayer(session).Play(GetParam().level);
     ASSERT_TRUE(result.won) << result.Line();
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
     for (const engine::LogEntry& entry : log.Entries()) {
@@ -44,8 +50,18 @@ TEST_P(StagedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     }
 }
 
-// 41 chests, 42 landmarks with guardians, 43 plain landmarks, 45 trees grown with water.
-INSTANTIATE_TEST_SUITE_P(Fixtures, StagedLevelAutoplay, ::testing::Values(41, 42, 43, 45),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+// 41 chests, 42 landmarks with guardians, 43 plain landmarks, 45 trees grown with water; 51
+// breakdowns, 52 diseases, 53 breakdowns stopped by a workshop.
+INSTANTIATE_TEST_SUITE_P(Fixtures, StagedLevelAutoplay,
+                         ::testing::Values(FixtureLevel{testsupport::StagedFixtureLevels(), 41},
+                                           FixtureLevel{testsupport::StagedFixtureLevels(), 42},
+                                           FixtureLevel{testsupport::StagedFixtureLevels(), 43},
+                                           FixtureLevel{testsupport::StagedFixtureLevels(), 45},
+                                           FixtureLevel{testsupport::IncidentFixtureLevels(), 51},
+                                           FixtureLevel{testsupport::IncidentFixtureLevels(), 52},
+                                           FixtureLevel{testsupport::IncidentFixtureLevels(), 53}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace

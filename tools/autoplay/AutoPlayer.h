@@ -1,7 +1,8 @@
 // The autoplayer: plays one level of a level session like a patient player. Whenever a unit is
-// free and no job waits, it taps the object whose action is available, affordable and advances an
-// unmet task the most (ties by object id); when nothing advances a task it gathers what such an
-// action still lacks; otherwise it waits. It stops when the tasks are met or a game-time limit
+// free and no job waits, it repairs a broken building or heals a sick unit first; otherwise it taps
+// the object whose action is available, affordable and advances an unmet task the most (ties by
+// object id); when nothing advances a task it gathers what such an action still lacks; otherwise
+// it waits. It stops when the tasks are met or a game-time limit
 // passes, and says how the level went.
 #pragma once
 
@@ -274,6 +275,13 @@ private:
                         static_cast<game::ObjectType>(static_cast<int>(type) + 1));
                 }
                 break;
+            // What the level's goals count of mending, as the building and the house report it.
+            case A::Act_Obj_RepairBuilding:
+                effect.counted.push_back(game::ObjectType::Obj_Buildings);
+                break;
+            case A::Act_Obj_HealWorker:
+                effect.counted.push_back(game::ObjectType::Obj_Units);
+                break;
             default:
                 break;
         }
@@ -387,6 +395,10 @@ private:
         for (const auto& [obj, action] : Offers()) {
             if (Refused(*obj)) continue;
             const Refusal refusal = Check(*obj, action);
+            // A broken building makes nothing and a sick unit works for nobody: mending comes
+            // before anything else the player could order.
+            if (refusal == Refusal::Ready && IsMending(action))
+                return Choice{obj, action, 1.0, 0.0};
             const std::vector<double> shares = Advances(EffectOf(*obj, action), left);
             Choice c{obj, action, *std::max_element(shares.begin(), shares.end()), 0.0};
             for (double s : shares) c.net += s;
@@ -416,6 +428,10 @@ private:
             consider(c);
         }
         return best;
+    }
+
+    static bool IsMending(A action) {
+        return action == A::Act_Obj_RepairBuilding || action == A::Act_Obj_HealWorker;
     }
 
     // What the stock and the rewards on their way home lack of the action's price.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <queue>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/data/LevelRecords.h"
 #include "game/data/ObjectsDataManager.h"
 #include "game/objects/ChestProduct.h"
+#include "game/rules/IncidentInterval.h"
 
 namespace levelcheck {
 
@@ -151,6 +153,7 @@ public:
         CheckTasks();
         CheckStars();
         CheckOthers();
+        CheckIncidents();
         CheckReach();
         CheckWells();
         CheckPairs();
@@ -395,6 +398,23 @@ private:
             Report("end_condition_total " + std::to_string(e.end_condition_total) +
                    " raises the one-star limit " + std::to_string(e.end_condition_amount01));
         }
+    }
+
+    void CheckIncidents() {
+        const game::LDStartCondition& start = level_.start_condition;
+        const auto check = [this](int enabled, float min, float max, const char* incidents) {
+            if (enabled > 0 && !game::IsIncidentInterval(min, max)) {
+                Report(std::string(incidents) + " come between " + Seconds(min) + " and " +
+                       Seconds(max) + " seconds, which is no interval");
+            }
+        };
+        check(start.crashbuildenabled, start.crash_minTime, start.crash_maxTime, "breakdowns");
+        check(start.diseaseEnabled, start.disease_minTime, start.disease_maxTime, "diseases");
+    }
+    static std::string Seconds(float s) {
+        std::ostringstream text;
+        text << s;
+        return text.str();
     }
 
     void CheckOthers() {

@@ -289,6 +289,15 @@ const FaultCase kFaults[] = {
              R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 69, "object_pointId": 3, "additionalInfo_1": 4}])";
      },
      "object 2 (Obj_Cableway) is a cableway station without a partner"},
+    {"breakdowns without an interval",
+     [](MiniLevel& l) { l.start = R"({"house01": 1, "mill01": 1, "crashbuildenabled": 1})"; },
+     "breakdowns come between 0 and 0 seconds, which is no interval"},
+    {"diseases with reversed bounds",
+     [](MiniLevel& l) {
+         l.start =
+             R"({"house01": 1, "diseaseEnabled": 1, "disease_minTime": 30, "disease_maxTime": 12.5})";
+     },
+     "diseases come between 30 and 12.5 seconds, which is no interval"},
     {"text that is no level", [](MiniLevel& l) { l.objects = "{"; }, "not a level record"},
     {"chest whose products decode to nothing",
      [](MiniLevel& l) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "engine/Behaviour.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
@@ -205,6 +209,31 @@ TEST_F(PlayerTest, ProfilesKeepTheirOrderAndTakeTheLatestFreedPlace) {
     EXPECT_EQ(player.Ids(), (std::vector<std::string>{"A", "F", "E"}));
     EXPECT_EQ(selected,
               (std::vector<std::string>{"", "A", "B", "C", "B", "C", "D", "C", "A", "E", "F"}));
+}
+
+// The menu and the finish window learn when the save behind a new profile or a finished level
+// failed; what changed stays in memory for the next save.
+TEST_F(PlayerTest, AddPlayerAndSaveLevelDataTellWhetherTheirSaveWasWritten) {
+    player.SetCurrentLevel(2);
+    player.currStarsAmount = 2;
+    EXPECT_TRUE(player.AddPlayer("Second"));
+    EXPECT_TRUE(player.SaveLevelData());
+    EXPECT_FALSE(player.AddPlayer("Second")) << "a taken name";
+
+    // A full disk under the temporary file.
+    const auto blocked = dir / "player.dat.tmp";
+    std::filesystem::create_symlink("/dev/full", blocked);
+    engine::LogCapture log;
+    EXPECT_FALSE(player.AddPlayer("Third"));
+    EXPECT_TRUE(log.Contains(std::strerror(ENOSPC)));
+    std::filesystem::create_symlink("/dev/full", blocked);
+    player.SetCurrentLevel(2);  // of the new profile
+    player.currStarsAmount = 3;
+    EXPECT_FALSE(player.SaveLevelData());
+    EXPECT_EQ(player.levelStars()[1], 3);
+    EXPECT_EQ(OnDisk().ids.Keys(), (std::vector<std::string>{"Player", "Second"}));
+    EXPECT_TRUE(player.Save());
+    EXPECT_EQ(OnDisk().ids.Find("Third")->levelStars[1], 3);
 }
 
 TEST_F(PlayerTest, DeletingTheLastNameSelectsTheOneBefore) {
