@@ -24,6 +24,7 @@
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ArtefactsManager.h"
 #include "game/rules/GameLogicManager.h"
+#include "game/rules/EnemyManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"

@@ -12,7 +12,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
-#include "game/units/EnemyStandIns.h"
+#include "game/units/Gremlin.h"
 
 namespace game {
 

@@ -323,7 +323,10 @@ engine::Routine Unit::AnimateWork(float duration, Callback callback) {
 }
 
 ResourcesAmount Unit::RewardOfGoal() const {
-    BaseObject* goal = target.Get();
+    return RewardOf(target.Get(), currentAction, unitType);
+}
+
+ResourcesAmount Unit::RewardOf(BaseObject* goal, ActionType currentAction, ResourceType unitType) {
     ResourcesAmount reward;
     if (!goal) return reward;
     GameLogicManager* logic = GameLogicManager::I();

@@ -16,7 +16,7 @@
 #include "game/objects/ProductionBuilding.h"
 #include "game/objects/WaterColumn.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/units/EnemyStandIns.h"
+#include "game/units/Gremlin.h"
 #include "game/units/Fireman.h"
 #include "game/units/Healer.h"
 #include "game/units/Humorist.h"

@@ -1,0 +1,109 @@
+#include "game/units/EnemyWalker.h"
+
+#include <string>
+
+#include "engine/Log.h"
+
+namespace game {
+
+PathPointPtr EnemyWalker::SpawnPoint() const {
+    if (!info || info->path.points.empty()) return nullptr;
+    return info->path.points.front().point;
+}
+
+void EnemyWalker::BeginPath() {
+    pathPoints = info ? info->path.points : std::vector<EnemyPathPoint>{};
+    curPathPointInd = 0;
+    pathDeltaInd = 1;
+    m_CurrentPassCount = 0;
+    shrunk_ = false;
+    if (!pathPoints.empty() && pathPoints.front().point) {
+        const engine::Vector3 at = pathPoints.front().point->PointPosition();
+        SetPosition({at.x, at.y, WorkersLayer.z});
+    }
+}
+
+void EnemyWalker::temp() {
+    StopPathRoutine();
+    path_ = StartRoutine(PathRoutine());
+}
+
+void EnemyWalker::StopPathRoutine() {
+    if (path_) StopRoutine(path_);
+    path_ = {};
+}
+
+void EnemyWalker::LeavePathPoint() {
+    SetObjectPathPoint(nullptr);
+}
+
+engine::Routine EnemyWalker::PathRoutine() {
+    for (;;) {
+        if (pathPoints.empty()) co_return;
+        if (pathPoints.size() == 1) {
+            // A path of one point from the start is a post the walker keeps; one that its
+            // visited-once points wore down is walked to its end.
+            if (shrunk_) {
+                OnPathEnd();
+            } else {
+                PlayStanding();
+            }
+            co_return;
+        }
+        if (curPathPointInd < 0 || curPathPointInd >= static_cast<int>(pathPoints.size())) {
+            engine::Log::Warning(name() + ": lost its place on its path; the walk ends");
+            OnPathEnd();
+            co_return;
+        }
+        if (const int wait = pathPoints[curPathPointInd].delay; wait > 0) {
+            PlayStanding();
+            co_await engine::WaitSeconds(static_cast<float>(wait));
+        }
+        while (isRunPaused) co_await engine::NextFrame{};
+        if (LeavesPath()) co_return;
+
+        const PathPointPtr here = pathPoints[curPathPointInd].point;
+        if (pathPoints[curPathPointInd].isOneShot) {
+            pathPoints.erase(pathPoints.begin() + curPathPointInd);
+            shrunk_ = true;
+            if (pathPoints.size() < 2) {
+                SetObjectPathPoint(here);
+                OnPathEnd();
+                co_return;
+            }
+        } else {
+            curPathPointInd += pathDeltaInd;
+        }
+        const int count = static_cast<int>(pathPoints.size());
+        if (TurnsAtEnds()) {
+            // A path that ends where it began is a loop, walked again from its second point.
+            if (curPathPointInd == count && pathPoints.back().point == pathPoints.front().point) {
+                curPathPointInd = 1;
+            }
+            if ((curPathPointInd >= count && pathDeltaInd == 1) ||
+                (curPathPointInd < 0 && pathDeltaInd == -1)) {
+                pathDeltaInd = -pathDeltaInd;
+                curPathPointInd = pathDeltaInd == -1 ? count - 2 : 1;
+                ++m_CurrentPassCount;
+                if (m_CurrentPassCount > kPassCount) {
+                    SetObjectPathPoint(here);
+                    OnPathEnd();
+                    co_return;
+                }
+            }
+        } else if (curPathPointInd >= count) {
+            SetObjectPathPoint(here);
+            OnPathEnd();
+            co_return;
+        }
+
+        SetObjectPathPoint(here);
+        const bool walking =
+            StartRunToObject(nullptr, GetPathToPoint(pathPoints[curPathPointInd].point), nullptr);
+        // A leg that cannot be walked still takes a frame, so a loop of such legs never spins.
+        if (!walking) co_await engine::NextFrame{};
+        while (IsWalking()) co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace game
