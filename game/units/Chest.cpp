@@ -19,6 +19,8 @@ void ChestAnimationEvents::DeadEvent() {
 
 void Chest::Start() {
     if (!m_ChestSource) m_ChestSource = GetComponent<engine::AudioSource>();
+    // The template gives the touch item after the walker was enabled.
+    SubscribeTaps();
     EnemyWalker::Start();
     BeginPath();
     temp();
@@ -30,11 +32,15 @@ void Chest::Start() {
     }
 }
 
-void Chest::OnEnable() {
+void Chest::SubscribeTaps() {
     if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && !clickSubscribed_) {
         item->OnClick.Add(this, &Chest::HandleOnClick);
         clickSubscribed_ = true;
     }
+}
+
+void Chest::OnEnable() {
+    SubscribeTaps();
     Player::I().event_sound_volume_changed.Add(this, &Chest::HandleOnSoundsVolumeChanged);
 }
 

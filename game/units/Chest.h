@@ -59,6 +59,7 @@ private:
     bool paid_ = false;
     bool gone_ = false;
     bool clickSubscribed_ = false;
+    void SubscribeTaps();
 };
 
 }  // namespace game

@@ -58,6 +58,8 @@ void Gremlin::Start() {
     if (!m_GremlinAudio) m_GremlinAudio = GetComponent<engine::AudioSource>();
     HandleOnSoundsVolumeChanged();
     if (toolkit::Sprite* icon = m_ResourceIcon.Get()) icon->gameObject()->SetActive(false);
+    // The template gives the touch item after the walker was enabled.
+    SubscribeTaps();
     EnemyWalker::Start();
     BeginPath();
     temp();
@@ -75,11 +77,15 @@ void Gremlin::temp() {
     EnemyWalker::temp();
 }
 
-void Gremlin::OnEnable() {
+void Gremlin::SubscribeTaps() {
     if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && !clickSubscribed_) {
         item->OnClick.Add(this, &Gremlin::HandleOnClick);
         clickSubscribed_ = true;
     }
+}
+
+void Gremlin::OnEnable() {
+    SubscribeTaps();
     Player::I().event_sound_volume_changed.Add(this, &Gremlin::HandleOnSoundsVolumeChanged);
 }
 
@@ -151,7 +157,12 @@ void Gremlin::RunHome() {
 // ---- the theft ----
 
 void Gremlin::TakeResource(Obstacle* resource) {
-    if (!resource || IsHaveResource() || !m_IsCanTakeResource || gone_) return;
+    // One waiting for a fireman or in the middle of a grab takes nothing (a pile let go is not
+    // taken straight back).
+    if (!resource || IsHaveResource() || !m_IsCanTakeResource || gone_ || isWaitingForFireman ||
+        m_IsResourcePickUp) {
+        return;
+    }
     m_CurrentResource = resource;
     pileParent_ = resource->transform()->parent();
     pilePosition_ = resource->transform()->position();

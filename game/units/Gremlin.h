@@ -65,6 +65,8 @@ public:
     bool IsCanTakeResource() const { return !IsHaveResource() && m_IsCanTakeResource; }
     // A fireman's horn has been blown at it: only then does its going count as driven off.
     bool IsHonkedAt() const { return honkedAt_; }
+    // It has left the level (it is destroyed a little later).
+    bool IsGone() const { return gone_; }
 
     void temp() override;
     void HandleOnClick();
@@ -106,6 +108,7 @@ private:
     bool honkedAt_ = false;
     bool gone_ = false;
     bool clickSubscribed_ = false;
+    void SubscribeTaps();
 };
 
 }  // namespace game
