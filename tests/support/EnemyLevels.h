@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "game/rules/EnemyManager.h"
 #include "support/LevelHarness.h"
@@ -96,16 +95,9 @@ inline std::string EnemyLevel(
  "level_uniqresources": []})";
 }
 
-// A tap on a walker through the touch path: the camera looks at it and the finger goes down and
-// up where it stands. False when it is not there.
+// A tap on a walker through the touch path, where it stands. False when it is not there.
 inline bool TapWalker(LevelHarness& level, const game::BaseObject* walker) {
-    if (!walker || !walker->gameObject()->activeInHierarchy()) return false;
-    const engine::Vector3 at = walker->transform()->position();
-    if (engine::Camera* camera = engine::Camera::main()) {
-        const engine::Vector3 was = camera->transform()->position();
-        camera->transform()->SetPosition({at.x, at.y, was.z});
-    }
-    return level.Engine().TapWorld(at);
+    return walker && level.TapObject(*walker);
 }
 
 }  // namespace testsupport

@@ -21,10 +21,15 @@ inline std::filesystem::path StagedFixtureLevels() {
     return FixtureLevels() / "staged";
 }
 
-// A data folder of the packaged data and the staged fixture levels.
+inline std::filesystem::path EnemyFixtureLevels() {
+    return FixtureLevels() / "enemies";
+}
+
+// A data folder of the packaged data and the fixture levels of a folder (the staged ones unless
+// told otherwise).
 class StagedData : public TempDir {
 public:
-    StagedData() {
+    explicit StagedData(const std::filesystem::path& levels = StagedFixtureLevels()) {
         const std::filesystem::path content(GAME_CONTENT_DIR);
         std::filesystem::create_directories(path() / "Config");
         std::filesystem::create_directories(path() / "Levels");
@@ -32,7 +37,9 @@ public:
                                    path() / "Config" / "config.tsv");
         std::filesystem::copy_file(content / "settings.txt", path() / "settings.txt");
         std::filesystem::copy(content / "Localization_en", path() / "Localization_en");
-        for (const auto& entry : std::filesystem::directory_iterator(StagedFixtureLevels())) {
+        const std::filesystem::path folder =
+            std::filesystem::exists(levels / "Levels") ? levels / "Levels" : levels;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() != ".txt") continue;
             std::filesystem::copy_file(entry.path(), path() / "Levels" / entry.path().filename());
         }
