@@ -34,8 +34,9 @@ constexpr int kWood = 40;  // a wood pile
 
 class EnemiesPlayTest : public ::testing::Test {
 protected:
-    void Load(const std::string& objects, const std::vector<EnemyRecord>& enemies) {
-        data.WriteLevel(kLevel, EnemyLevel(objects, enemies));
+    void Load(const std::string& objects, const std::vector<EnemyRecord>& enemies,
+              int number = kLevel) {
+        data.WriteLevel(number, EnemyLevel(objects, enemies));
         level = std::make_unique<LevelHarness>(data.path());
         // The mother's own look may not be there yet; any quest object of her kind will do.
         if (!engine::Templates::IsRegistered("prefab_uniqobjquest_q3")) {
@@ -44,7 +45,7 @@ protected:
                 game::templates::Part(root, "reunion");
             });
         }
-        ASSERT_TRUE(level->LoadAndStart(kLevel));
+        ASSERT_TRUE(level->LoadAndStart(number));
     }
     template <class T>
     T* Walker() {
@@ -277,6 +278,51 @@ TEST_F(EnemiesPlayTest, ABearCubWalksToItsMotherWhoAdvancesFourStages) {
     EXPECT_EQ(cub->QuestObjectB.Get(), mother);
     ASSERT_TRUE(level->StepUntil([&] { return !ref || !ref->gameObject()->activeSelf(); }, 5.0));
     EXPECT_FALSE(ListedAnywhere(ref.Get()));
+}
+
+// A walker with a single point to its path keeps that post; one without a path stays where it
+// was made.
+struct PostCase {
+    const char* name;
+    int type;
+    std::vector<int> route;
+    float x;  // where it stands
+};
+
+class WalkerPostTest : public EnemiesPlayTest, public ::testing::WithParamInterface<PostCase> {};
+
+TEST_P(WalkerPostTest, ItStandsWhereItIsPut) {
+    Load("", {{.id = 1, .type = GetParam().type, .route = GetParam().route}});
+    level->StepSeconds(10.0);
+    const std::vector<game::EnemyWalker*> walkers = engine::FindObjectsOfType<game::EnemyWalker>();
+    ASSERT_EQ(walkers.size(), 1u);
+    EXPECT_NEAR(walkers.front()->transform()->position().x, GetParam().x, 0.01f);
+    EXPECT_TRUE(walkers.front()->gameObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, WalkerPostTest,
+                         ::testing::Values(PostCase{"GremlinOnOnePoint", 54, {4}, 600.0f},
+                                           PostCase{"ChestOnOnePoint", 73, {4}, 600.0f},
+                                           PostCase{"ChestWithoutPath", 73, {}, 0.0f},
+                                           PostCase{"CubOnOnePoint", 419, {4}, 600.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The caged figure is released with its record but stays in its cage until a quest stage opens
+// it; it then walks its path and leaves the level at the end.
+TEST_F(EnemiesPlayTest, TheCagedFigureWalksOnlyOnceItsCageIsOpen) {
+    Load("", {{.id = 1, .type = 419, .route = {2, 3, 4}}}, game::BearSmall::kCagedFigureLevel);
+    game::BearSmall* figure = WaitFor<game::BearSmall>();
+    ASSERT_NE(figure, nullptr);
+    engine::Ref<game::BearSmall> ref(figure);
+    level->StepSeconds(3.0);
+    EXPECT_TRUE(figure->inCage);
+    EXPECT_NEAR(figure->transform()->position().x, 200.0f, 0.01f);
+    figure->OpenCage();
+    ASSERT_TRUE(level->StepUntil([&] { return figure->IsWalkOver(); }, 5.0));
+    EXPECT_FALSE(figure->gameObject()->activeSelf()) << "it leaves at the end";
+    EXPECT_FALSE(ListedAnywhere(figure));
+    level->StepSeconds(2.5);
+    EXPECT_FALSE(ref) << "and is destroyed a little later";
 }
 
 }  // namespace
