@@ -4,9 +4,7 @@
 #include "engine/Log.h"
 #include "game/data/Player.h"
 #include "game/objects/QuestObject.h"
-#include "game/rules/ActionsQueueManager.h"
 #include "game/rules/EnemyManager.h"
-#include "game/rules/GameLogicManager.h"
 #include "game/rules/TaskManager.h"
 
 namespace game {
@@ -51,17 +49,6 @@ void BearSmall::Update() {
             if (!second->activeSelf()) second->SetActive(true);
         }
     }
-}
-
-void BearSmall::OnDestroy() {
-    if (ActionsQueueManager::Inited()) {
-        ActionsQueueManager::I()->RemoveAction(ActionType::Act_Obj_Demolish, this);
-    }
-    EnemyWalker::OnDestroy();
-}
-
-void BearSmall::HandleOnClick() {
-    if (GameLogicManager::Inited()) GameLogicManager::I()->SelectObject(this);
 }
 
 void BearSmall::OnPathEnd() {

@@ -39,13 +39,11 @@ public:
     bool IsWalkOver() const { return walkOver_; }
     bool IsReunionOver() const { return reunionOver_; }
 
-    void HandleOnClick();
     bool DeInit(bool destroy, float destroyDelay) override;
 
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     bool TurnsAtEnds() const override { return false; }
     void PlayStanding() override { PlayAnimation(ActionType::Act_None, kIdleAnimationName); }
     void OnPathEnd() override;

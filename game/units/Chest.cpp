@@ -5,7 +5,6 @@
 #include "game/data/Player.h"
 #include "game/presentation/AudioManager.h"
 #include "game/rules/EnemyManager.h"
-#include "toolkit/TouchItem.h"
 
 namespace game {
 
@@ -32,31 +31,9 @@ void Chest::Start() {
     }
 }
 
-void Chest::SubscribeTaps() {
-    if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && !clickSubscribed_) {
-        item->OnClick.Add(this, &Chest::HandleOnClick);
-        clickSubscribed_ = true;
-    }
-}
-
-void Chest::OnEnable() {
-    SubscribeTaps();
-    Player::I().event_sound_volume_changed.Add(this, &Chest::HandleOnSoundsVolumeChanged);
-}
-
 void Chest::OnDisable() {
-    if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && clickSubscribed_) {
-        item->OnClick.Remove(this, &Chest::HandleOnClick);
-    }
-    clickSubscribed_ = false;
-    Player::I().event_sound_volume_changed.Remove(this, &Chest::HandleOnSoundsVolumeChanged);
+    EnemyWalker::OnDisable();
     if (EnemyManager::Inited()) EnemyManager::I()->HandleEnemyDestroyed(this, false);
-}
-
-void Chest::HandleOnSoundsVolumeChanged() {
-    if (engine::AudioSource* chatter = m_ChestSource.Get()) {
-        chatter->SetVolume(static_cast<float>(Player::I().SoundVolume()) / 100.0f);
-    }
 }
 
 void Chest::HandleOnClick() {

@@ -39,27 +39,24 @@ public:
     bool IsCaught() const { return caught_; }
     bool IsPaidOut() const { return paid_; }
 
-    void HandleOnClick();
+    void HandleOnClick() override;
     // At the dying animation's event: pays out once and leaves.
     void OnDead();
     void RunToSpawnPoint();
 
 protected:
     void Start() override;
-    void OnEnable() override;
     void OnDisable() override;
+    engine::AudioSource* OwnSound() const override { return m_ChestSource.Get(); }
     void OnPathEnd() override { RunToSpawnPoint(); }
 
 private:
     engine::Routine BlinkRoutine();
-    void HandleOnSoundsVolumeChanged();
 
     engine::RoutineHandle m_CurrentBlinkRoutine;
     bool caught_ = false;
     bool paid_ = false;
     bool gone_ = false;
-    bool clickSubscribed_ = false;
-    void SubscribeTaps();
 };
 
 }  // namespace game

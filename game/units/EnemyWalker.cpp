@@ -3,8 +3,51 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "game/data/Player.h"
+#include "game/rules/ActionsQueueManager.h"
+#include "game/rules/GameLogicManager.h"
+#include "toolkit/TouchItem.h"
 
 namespace game {
+
+void EnemyWalker::SubscribeTaps() {
+    if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && !clickSubscribed_) {
+        item->OnClick.Add(this, &EnemyWalker::HandleOnClick);
+        clickSubscribed_ = true;
+    }
+}
+
+void EnemyWalker::OnEnable() {
+    BaseMoveableObject::OnEnable();
+    SubscribeTaps();
+    Player::I().event_sound_volume_changed.Add(this, &EnemyWalker::HandleOnSoundsVolumeChanged);
+}
+
+void EnemyWalker::OnDisable() {
+    if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && clickSubscribed_) {
+        item->OnClick.Remove(this, &EnemyWalker::HandleOnClick);
+    }
+    clickSubscribed_ = false;
+    Player::I().event_sound_volume_changed.Remove(this, &EnemyWalker::HandleOnSoundsVolumeChanged);
+    BaseMoveableObject::OnDisable();
+}
+
+void EnemyWalker::OnDestroy() {
+    if (ActionsQueueManager::Inited()) {
+        ActionsQueueManager::I()->RemoveAction(ActionType::Act_Obj_Demolish, this);
+    }
+    BaseMoveableObject::OnDestroy();
+}
+
+void EnemyWalker::HandleOnClick() {
+    if (GameLogicManager::Inited()) GameLogicManager::I()->SelectObject(this);
+}
+
+void EnemyWalker::HandleOnSoundsVolumeChanged() {
+    if (engine::AudioSource* sound = OwnSound()) {
+        sound->SetVolume(static_cast<float>(Player::I().SoundVolume()) / 100.0f);
+    }
+}
 
 PathPointPtr EnemyWalker::SpawnPoint() const {
     if (!info || info->path.points.empty()) return nullptr;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/AudioSource.h"
 #include "engine/Routine.h"
 #include "game/rules/EnemyManager.h"
 #include "game/units/BaseMoveableObject.h"
@@ -33,8 +34,20 @@ public:
     // The first point of the record's path, where the walker came from; none without a path.
     PathPointPtr SpawnPoint() const;
     bool IsPathRoutineRunning() const { return IsRoutineRunning(path_); }
+    // A tap selects the walker like any map object; the tap road offers what can be done to it.
+    virtual void HandleOnClick();
+    void HandleOnSoundsVolumeChanged();
 
 protected:
+    // Taps and the sound volume are followed while the walker is enabled; the template may give
+    // the touch item only after the walker was enabled, so Start subscribes too.
+    void OnEnable() override;
+    void OnDisable() override;
+    // A demolish job still waiting on the walker is withdrawn (its cost comes back).
+    void OnDestroy() override;
+    void SubscribeTaps();
+    // The walker's own sound, kept at the player's volume.
+    virtual engine::AudioSource* OwnSound() const { return nullptr; }
     // Copies the record's path and stands the walker on its first point.
     void BeginPath();
     void StopPathRoutine();
@@ -54,6 +67,7 @@ private:
 
     engine::RoutineHandle path_;
     bool shrunk_ = false;  // a visited-once point has been dropped
+    bool clickSubscribed_ = false;
 };
 
 }  // namespace game

@@ -10,10 +10,8 @@
 #include "game/objects/Obstacle.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/EnemyManager.h"
-#include "game/rules/GameLogicManager.h"
 #include "game/units/Fireman.h"
 #include "game/units/Unit.h"
-#include "toolkit/TouchItem.h"
 
 namespace game {
 
@@ -75,43 +73,6 @@ void Gremlin::Start() {
 void Gremlin::temp() {
     if (isWaitingForFireman) return;
     EnemyWalker::temp();
-}
-
-void Gremlin::SubscribeTaps() {
-    if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && !clickSubscribed_) {
-        item->OnClick.Add(this, &Gremlin::HandleOnClick);
-        clickSubscribed_ = true;
-    }
-}
-
-void Gremlin::OnEnable() {
-    SubscribeTaps();
-    Player::I().event_sound_volume_changed.Add(this, &Gremlin::HandleOnSoundsVolumeChanged);
-}
-
-void Gremlin::OnDisable() {
-    if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get()); item && clickSubscribed_) {
-        item->OnClick.Remove(this, &Gremlin::HandleOnClick);
-    }
-    clickSubscribed_ = false;
-    Player::I().event_sound_volume_changed.Remove(this, &Gremlin::HandleOnSoundsVolumeChanged);
-}
-
-void Gremlin::OnDestroy() {
-    if (ActionsQueueManager::Inited()) {
-        ActionsQueueManager::I()->RemoveAction(ActionType::Act_Obj_Demolish, this);
-    }
-    EnemyWalker::OnDestroy();
-}
-
-void Gremlin::HandleOnClick() {
-    if (GameLogicManager::Inited()) GameLogicManager::I()->SelectObject(this);
-}
-
-void Gremlin::HandleOnSoundsVolumeChanged() {
-    if (engine::AudioSource* audio = m_GremlinAudio.Get()) {
-        audio->SetVolume(static_cast<float>(Player::I().SoundVolume()) / 100.0f);
-    }
 }
 
 // ---- the fireman ----

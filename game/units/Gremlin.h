@@ -69,8 +69,6 @@ public:
     bool IsGone() const { return gone_; }
 
     void temp() override;
-    void HandleOnClick();
-    void HandleOnSoundsVolumeChanged();
     // A fireman was sent: the gremlin stops and waits.
     virtual void PrepareForFireman();
     // The fireman stands at the gremlin: it honks, and the gremlin takes no more taps.
@@ -88,9 +86,7 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    engine::AudioSource* OwnSound() const override { return m_GremlinAudio.Get(); }
     void PlayStanding() override { PlayAnimation(ActionType::Act_None, kRunAnimationName); }
     bool LeavesPath() const override { return isWaitingForFireman; }
     void OnPathEnd() override { RunToSpawnPoint(); }
@@ -107,8 +103,6 @@ private:
     engine::Vector3 pilePosition_;
     bool honkedAt_ = false;
     bool gone_ = false;
-    bool clickSubscribed_ = false;
-    void SubscribeTaps();
 };
 
 }  // namespace game
