@@ -46,6 +46,7 @@ protected:
     void Update() override;
     bool TurnsAtEnds() const override { return false; }
     void PlayStanding() override { PlayAnimation(ActionType::Act_None, kIdleAnimationName); }
+    const char* FrozenStateName() const override { return kIdleAnimationName; }
     void OnPathEnd() override;
 
 private:

@@ -89,6 +89,7 @@ protected:
     engine::AudioSource* OwnSound() const override { return m_GremlinAudio.Get(); }
     void PlayStanding() override { PlayAnimation(ActionType::Act_None, kRunAnimationName); }
     bool LeavesPath() const override { return isWaitingForFireman; }
+    const char* FrozenStateName() const override { return kIdleAnimationName; }
     void OnPathEnd() override { RunToSpawnPoint(); }
 
 private:

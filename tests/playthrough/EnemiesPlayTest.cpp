@@ -325,4 +325,39 @@ TEST_F(EnemiesPlayTest, TheCagedFigureWalksOnlyOnceItsCageIsOpen) {
     EXPECT_FALSE(ref) << "and is destroyed a little later";
 }
 
+// While the level is paused a walker stands frozen in its idle state and goes nowhere; when the
+// clock runs again the state it was in plays on from where it stood.
+struct FreezeCase {
+    const char* name;
+    int type;
+    const char* frozen;
+};
+
+class WalkerFreezeTest : public EnemiesPlayTest,
+                         public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(WalkerFreezeTest, APauseFreezesItAndTheClockRunningAgainResumesIt) {
+    Load("", {{.id = 1, .type = GetParam().type, .route = {2, 3, 4, 5, 6}}});
+    game::EnemyWalker* walker = WaitFor<game::EnemyWalker>();
+    ASSERT_NE(walker, nullptr);
+    level->StepSeconds(0.5);
+    game::FigureAnimator& animator = *walker->animator;
+    const std::string state = animator.CurrentState();
+    const float x = walker->transform()->position().x;
+    game::AppTimer::I()->SetGameTimeScale(0.0f);
+    level->StepSeconds(2.0);
+    EXPECT_EQ(animator.CurrentState(), GetParam().frozen);
+    EXPECT_NEAR(walker->transform()->position().x, x, 0.01f);
+    game::AppTimer::I()->SetGameTimeScale(1.0f);
+    EXPECT_EQ(animator.CurrentState(), state);
+    level->StepSeconds(0.5);
+    EXPECT_GT(walker->transform()->position().x, x + 50.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walkers, WalkerFreezeTest,
+                         ::testing::Values(FreezeCase{"Gremlin", 54, "Idle"},
+                                           FreezeCase{"Chest", 73, "idle"},
+                                           FreezeCase{"Cub", 419, "Idle"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
