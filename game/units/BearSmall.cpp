@@ -32,12 +32,7 @@ void BearSmall::Start() {
     // Held from the first step of its walk until released.
     isRunPaused = IsHeld();
     temp();
-    if (fakeWorkPoint && modelTransfrom) {
-        if (engine::Transform* spot = fakeWorkPoint->visualPoint.Get()) {
-            spot->SetParent(modelTransfrom.Get(), false);
-            spot->SetLocalPosition({0.0f, 0.0f, 80.0f});
-        }
-    }
+    SpotOnModel();
 }
 
 void BearSmall::Update() {

@@ -76,6 +76,15 @@ void EnemyWalker::StopPathRoutine() {
     path_ = {};
 }
 
+void EnemyWalker::SpotOnModel() {
+    if (fakeWorkPoint && modelTransfrom) {
+        if (engine::Transform* spot = fakeWorkPoint->visualPoint.Get()) {
+            spot->SetParent(modelTransfrom.Get(), false);
+            spot->SetLocalPosition({0.0f, 0.0f, 80.0f});
+        }
+    }
+}
+
 void EnemyWalker::LeavePathPoint() {
     SetObjectPathPoint(nullptr);
 }

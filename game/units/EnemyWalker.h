@@ -51,6 +51,8 @@ protected:
     // Copies the record's path and stands the walker on its first point.
     void BeginPath();
     void StopPathRoutine();
+    // The spot a unit is sent to (a fireman honks standing there) moves with the walker's model.
+    void SpotOnModel();
     // The walker stands still for good or for a while: what it plays then.
     virtual void PlayStanding() { PlayAnimation(ActionType::Act_None, ""); }
     virtual bool TurnsAtEnds() const { return true; }

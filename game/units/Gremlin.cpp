@@ -61,13 +61,7 @@ void Gremlin::Start() {
     EnemyWalker::Start();
     BeginPath();
     temp();
-    // The fireman honks standing at this spot, which moves with the gremlin.
-    if (fakeWorkPoint && modelTransfrom) {
-        if (engine::Transform* spot = fakeWorkPoint->visualPoint.Get()) {
-            spot->SetParent(modelTransfrom.Get(), false);
-            spot->SetLocalPosition({0.0f, 0.0f, 80.0f});
-        }
-    }
+    SpotOnModel();
 }
 
 void Gremlin::temp() {

@@ -65,6 +65,16 @@ protected:
         return false;
     }
     int Stock(ResourceType slot) const { return level->Stock()[slot]; }
+    // A level whose gremlin walks the road from its far end towards the house past a wood pile
+    // of five at the point given; the gremlin once it is out, or none. Counts the gremlins
+    // driven off in `driven`.
+    game::Gremlin* GremlinPastPile(int pilePoint) {
+        Load(RoadObject(3, kWood, pilePoint, 0, 0, 5),
+             {{.id = 1, .type = 54, .route = {6, 5, 4, 3, 2}, .delay = 1}});
+        game::EnemyManager::I()->gremlinAchievement.Add([this] { ++driven; });
+        return WaitFor<game::Gremlin>(3.0);
+    }
+    int driven = 0;
 
     testsupport::StagedData data;
     std::unique_ptr<LevelHarness> level;
@@ -176,11 +186,7 @@ TEST_F(EnemiesPlayTest, APileThePlayerHasClaimedIsPassedBy) {
 // The fireman's chase: the gremlin steals the pile, a tap sends the fireman, the horn makes it
 // drop the loot to the player, and it runs home; its going counts as driven off.
 TEST_F(EnemiesPlayTest, AFiremanChasesAGremlinWithItsLootAndThePlayerGetsThePile) {
-    Load(RoadObject(3, kWood, 4, 0, 0, 5),
-         {{.id = 1, .type = 54, .route = {6, 5, 4, 3, 2}, .delay = 1}});
-    int driven = 0;
-    game::EnemyManager::I()->gremlinAchievement.Add([&] { ++driven; });
-    game::Gremlin* gremlin = WaitFor<game::Gremlin>(3.0);
+    game::Gremlin* gremlin = GremlinPastPile(4);
     ASSERT_NE(gremlin, nullptr);
     engine::Ref<game::Gremlin> ref(gremlin);
     ASSERT_TRUE(level->StepUntil(
@@ -200,11 +206,7 @@ TEST_F(EnemiesPlayTest, AFiremanChasesAGremlinWithItsLootAndThePlayerGetsThePile
 // A fireman sent during the grab: the pile stays on the map for a worker to bring home, and the
 // gremlin, home before the fireman reaches it, is no gremlin driven off.
 TEST_F(EnemiesPlayTest, AFiremanSentDuringTheGrabEarnsNoCreditWithoutAHonk) {
-    Load(RoadObject(3, kWood, 5, 0, 0, 5),
-         {{.id = 1, .type = 54, .route = {6, 5, 4, 3, 2}, .delay = 1}});
-    int driven = 0;
-    game::EnemyManager::I()->gremlinAchievement.Add([&] { ++driven; });
-    game::Gremlin* gremlin = WaitFor<game::Gremlin>(3.0);
+    game::Gremlin* gremlin = GremlinPastPile(5);
     ASSERT_NE(gremlin, nullptr);
     engine::Ref<game::Gremlin> ref(gremlin);
     ASSERT_TRUE(level->StepUntil([&] { return gremlin->m_IsResourcePickUp; }, 5.0));
