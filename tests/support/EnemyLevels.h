@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "game/rules/EnemyManager.h"
 #include "support/LevelHarness.h"
+#include "support/StagedLevels.h"
 
 namespace testsupport {
 
@@ -79,20 +80,9 @@ inline std::string EnemyLevel(
         if (!list.empty()) list += ", ";
         list += EnemyJson(e);
     }
-    return R"({"start_condition": {)" + stock + R"(, "house01": 3, "availableBoosts": []},
- "end_condition": {"end_condition_total": 900, "end_condition_amount03": 300,
-                   "end_condition_amount02": 600, "end_condition_amount01": 900},
- "level_tasks": )" +
-           tasks + R"(,
- "path_points": [)" +
-           points + R"(],
- "path_joints": [)" +
-           joints + R"(],
- "objects": [{"id": 1, "type": 5, "pos_x": 0, "pos_y": 0, "object_pointId": 1})" +
-           RoadObject(2, 9, 7) + objects + R"(],
- "enemies": [)" +
-           list + R"(],
- "level_uniqresources": []})";
+    return LevelText(stock + R"(, "house01": 3, "availableBoosts": [])", tasks, points, joints,
+                     RoadObject(2, 9, 7) + objects, R"(,
+ "enemies": [)" + list + "]");
 }
 
 // A tap on a walker through the touch path, where it stands. False when it is not there.

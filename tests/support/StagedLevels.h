@@ -50,6 +50,25 @@ public:
     }
 };
 
+// A level record of the parts given, the fields of its start condition and its lists' items;
+// the worker house (id 1) stands at point 1 before `objects`, and `extra` adds lists of its own.
+inline std::string LevelText(const std::string& start, const std::string& tasks,
+                             const std::string& points, const std::string& joints,
+                             const std::string& objects, const std::string& extra = "") {
+    return R"({"start_condition": {)" + start + R"(},
+ "end_condition": {"end_condition_total": 900, "end_condition_amount03": 300,
+                   "end_condition_amount02": 600, "end_condition_amount01": 900},
+ "level_tasks": )" +
+           tasks + R"(,
+ "path_points": [)" +
+           points + R"(],
+ "path_joints": [)" +
+           joints + R"(],
+ "objects": [{"id": 1, "type": 5, "pos_x": 0, "pos_y": 0, "object_pointId": 1})" +
+           objects + "]" + extra + R"(,
+ "level_uniqresources": []})";
+}
+
 // A house of three workers at point 1 and the objects given, each at the end of its own arm of
 // paths from the house; points are 400 apart on a star.
 constexpr const char* kGemTask = R"([{"task_type": 4, "task_amount": 500}])";
@@ -68,20 +87,10 @@ inline std::string StarLevel(const std::string& startExtras, const std::string& 
         joints += R"({"id": )" + std::to_string(id) + R"(, "point_id01": 1, "point_id02": )" +
                   std::to_string(id) + "}";
     }
-    return R"({"start_condition": {"food": 100, "wood": 100, "stone": 100, "gem": 20,
- "house01": 3, "availableBoosts": [])" +
-           startExtras + R"(},
- "end_condition": {"end_condition_total": 900, "end_condition_amount03": 300,
-                   "end_condition_amount02": 600, "end_condition_amount01": 900},
- "level_tasks": )" +
-           tasks + R"(,
- "path_points": [)" +
-           points + R"(],
- "path_joints": [)" +
-           joints + R"(],
- "objects": [{"id": 1, "type": 5, "pos_x": 0, "pos_y": 0, "object_pointId": 1})" +
-           objects + R"(],
- "level_uniqresources": []})";
+    return LevelText(R"("food": 100, "wood": 100, "stone": 100, "gem": 20, "house01": 3,
+ "availableBoosts": [])" +
+                         startExtras,
+                     tasks, points, joints, objects);
 }
 
 // One object record for StarLevel: arm k (from 0) stands at point k + 2.
