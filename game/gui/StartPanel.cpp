@@ -12,7 +12,6 @@
 #include "game/gui/Inventory.h"
 #include "game/gui/TimerPanel.h"
 #include "game/rules/ArtefactsManager.h"
-#include "game/rules/LevelStandIns.h"
 #include "game/rules/TaskManager.h"
 
 namespace game {

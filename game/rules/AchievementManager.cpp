@@ -11,7 +11,7 @@
 #include "game/gui/GameAchievementPanel.h"
 #include "game/objects/BaseObject.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/rules/LevelStandIns.h"
+#include "game/rules/EnemyManager.h"
 #include "game/rules/TaskManager.h"
 
 namespace game {

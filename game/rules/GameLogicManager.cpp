@@ -23,7 +23,6 @@
 #include "game/rules/AchievementManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ArtefactsManager.h"
-#include "game/rules/LevelStandIns.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/units/Unit.h"

@@ -20,7 +20,6 @@
 #include "game/objects/ProductionBuilding.h"
 #include "game/rules/DiseaseUnitManager.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/rules/LevelStandIns.h"
 #include "game/units/Unit.h"
 
 namespace game {

@@ -26,7 +26,7 @@
 #include "game/rules/BreakingBuildManager.h"
 #include "game/rules/DiseaseUnitManager.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/rules/LevelStandIns.h"
+#include "game/rules/EnemyManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/scenes/LevelFrame.h"

@@ -23,6 +23,7 @@
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/HexGrid.h"
 #include "game/presentation/ModelAnimator.h"
+#include "game/templates/EnemyTemplates.h"
 #include "game/templates/ProducerTemplates.h"
 #include "game/templates/StagedTemplates.h"
 #include "game/templates/TemplateParts.h"
@@ -300,6 +301,8 @@ void RegisterTemplates() {
     RegisterProducerTemplates();
     // Chests, landmarks and trees, whose looks follow their stages.
     RegisterStagedTemplates();
+    // The enemy walkers.
+    RegisterEnemyTemplates();
 }
 
 }  // namespace game

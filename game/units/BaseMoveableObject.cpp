@@ -318,7 +318,7 @@ void BaseMoveableObject::OnGameTimeScaleChanged(float scale) {
         if (a) {
             frozenState_ = a->CurrentState();
             frozenTime_ = a->CurrentTime();
-            a->Play("idle");
+            a->Play(FrozenStateName());
         }
     } else if (frozen_) {
         frozen_ = false;

@@ -94,6 +94,8 @@ protected:
     // At scale 0 the animation is frozen on "idle"; when the clock runs again the state that
     // was playing resumes from where it stood.
     virtual void OnGameTimeScaleChanged(float scale);
+    // The state a figure stands in while the clock is stopped.
+    virtual const char* FrozenStateName() const { return "idle"; }
 
 private:
     void TurnModel(engine::Vector3 direction);

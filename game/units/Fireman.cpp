@@ -12,7 +12,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
-#include "game/units/EnemyStandIns.h"
+#include "game/units/Gremlin.h"
 
 namespace game {
 
@@ -233,7 +233,8 @@ engine::Routine Fireman::AnimateWork(float duration, Callback callback) {
     BaseObject* goal = target.Get();
     if (goal && goal->IsGremlin()) {
         auto* gremlin = dynamic_cast<Gremlin*>(goal);
-        if (!gremlin) {
+        // A gremlin that got home before the fireman is gone from the level.
+        if (!gremlin || gremlin->IsGone()) {
             OnWorkComplete();
         } else {
             gremlin->FiremanReached(this);

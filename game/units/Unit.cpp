@@ -18,8 +18,8 @@
 #include "game/objects/QuestObject.h"
 #include "game/objects/StagedObjects.h"
 #include "game/rules/ActionsQueueManager.h"
+#include "game/rules/BoostsManager.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/rules/LevelStandIns.h"
 
 namespace game {
 
@@ -323,7 +323,10 @@ engine::Routine Unit::AnimateWork(float duration, Callback callback) {
 }
 
 ResourcesAmount Unit::RewardOfGoal() const {
-    BaseObject* goal = target.Get();
+    return RewardOf(target.Get(), currentAction, unitType);
+}
+
+ResourcesAmount Unit::RewardOf(BaseObject* goal, ActionType currentAction, ResourceType unitType) {
     ResourcesAmount reward;
     if (!goal) return reward;
     GameLogicManager* logic = GameLogicManager::I();

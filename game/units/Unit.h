@@ -101,6 +101,9 @@ public:
     static ResourcesAmount PileAmount(const BaseObject& pile);
     // The reward of finishing currentAction on the goal, before it is taken.
     ResourcesAmount RewardOfGoal() const;
+    // What a unit of the kind carries home from the goal after the action.
+    static ResourcesAmount RewardOf(BaseObject* goal, ActionType currentAction,
+                                    ResourceType unitType);
 
 protected:
     void Start() override;

@@ -16,8 +16,8 @@
 #include "game/objects/ProductionBuilding.h"
 #include "game/objects/WaterColumn.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/units/EnemyStandIns.h"
 #include "game/units/Fireman.h"
+#include "game/units/Gremlin.h"
 #include "game/units/Healer.h"
 #include "game/units/Humorist.h"
 #include "game/units/PathesHighlighter.h"
@@ -41,22 +41,14 @@ std::filesystem::path KindsLevels() {
     return testsupport::FixtureLevels() / "kinds";
 }
 
-// The enemy of these levels: it stands on its point until a fireman honks it away, and a tap on
-// it selects it like any map object.
+// The enemy of these levels: without an enemy path it stands on its point until a fireman honks
+// it away; a tap on it selects it like any map object.
 class FixtureGremlin : public game::Gremlin {
 public:
     int sentHome = 0;
     void RunToSpawnPoint() override {
         ++sentHome;
         game::Gremlin::RunToSpawnPoint();
-    }
-
-protected:
-    void Start() override {
-        game::Gremlin::Start();
-        if (auto* item = dynamic_cast<toolkit::TouchItem*>(uiItem.Get())) {
-            item->OnClick.Add([this] { game::GameLogicManager::I()->SelectObject(this); });
-        }
     }
 };
 

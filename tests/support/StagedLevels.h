@@ -25,7 +25,11 @@ inline std::filesystem::path IncidentFixtureLevels() {
     return FixtureLevels() / "incidents";
 }
 
-// A data folder of the packaged data and the fixture levels of one folder (the staged ones unless
+inline std::filesystem::path EnemyFixtureLevels() {
+    return FixtureLevels() / "enemies";
+}
+
+// A data folder of the packaged data and the fixture levels of a folder (the staged ones unless
 // told otherwise).
 class StagedData : public TempDir {
 public:
@@ -37,7 +41,9 @@ public:
                                    path() / "Config" / "config.tsv");
         std::filesystem::copy_file(content / "settings.txt", path() / "settings.txt");
         std::filesystem::copy(content / "Localization_en", path() / "Localization_en");
-        for (const auto& entry : std::filesystem::directory_iterator(levels)) {
+        const std::filesystem::path folder =
+            std::filesystem::exists(levels / "Levels") ? levels / "Levels" : levels;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() != ".txt") continue;
             std::filesystem::copy_file(entry.path(), path() / "Levels" / entry.path().filename());
         }
@@ -47,6 +53,25 @@ public:
         std::ofstream(path() / "Levels" / ("level_" + number + ".txt")) << text;
     }
 };
+
+// A level record of the parts given, the fields of its start condition and its lists' items;
+// the worker house (id 1) stands at point 1 before `objects`, and `extra` adds lists of its own.
+inline std::string LevelText(const std::string& start, const std::string& tasks,
+                             const std::string& points, const std::string& joints,
+                             const std::string& objects, const std::string& extra = "") {
+    return R"({"start_condition": {)" + start + R"(},
+ "end_condition": {"end_condition_total": 900, "end_condition_amount03": 300,
+                   "end_condition_amount02": 600, "end_condition_amount01": 900},
+ "level_tasks": )" +
+           tasks + R"(,
+ "path_points": [)" +
+           points + R"(],
+ "path_joints": [)" +
+           joints + R"(],
+ "objects": [{"id": 1, "type": 5, "pos_x": 0, "pos_y": 0, "object_pointId": 1})" +
+           objects + "]" + extra + R"(,
+ "level_uniqresources": []})";
+}
 
 // A house of three workers at point 1 and the objects given, each at the end of its own arm of
 // paths from the house; points are 400 apart on a star.
@@ -66,20 +91,10 @@ inline std::string StarLevel(const std::string& startExtras, const std::string& 
         joints += R"({"id": )" + std::to_string(id) + R"(, "point_id01": 1, "point_id02": )" +
                   std::to_string(id) + "}";
     }
-    return R"({"start_condition": {"food": 100, "wood": 100, "stone": 100, "gem": 20,
- "house01": 3, "availableBoosts": [])" +
-           startExtras + R"(},
- "end_condition": {"end_condition_total": 900, "end_condition_amount03": 300,
-                   "end_condition_amount02": 600, "end_condition_amount01": 900},
- "level_tasks": )" +
-           tasks + R"(,
- "path_points": [)" +
-           points + R"(],
- "path_joints": [)" +
-           joints + R"(],
- "objects": [{"id": 1, "type": 5, "pos_x": 0, "pos_y": 0, "object_pointId": 1})" +
-           objects + R"(],
- "level_uniqresources": []})";
+    return LevelText(R"("food": 100, "wood": 100, "stone": 100, "gem": 20, "house01": 3,
+ "availableBoosts": [])" +
+                         startExtras,
+                     tasks, points, joints, objects);
 }
 
 // One object record for StarLevel: arm k (from 0) stands at point k + 2.

@@ -36,6 +36,8 @@
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/units/Chest.h"
+#include "game/units/Gremlin.h"
 #include "game/units/Unit.h"
 #include "tools/autoplay/LevelSession.h"
 
@@ -87,6 +89,7 @@ public:
         const long maxFrames = static_cast<long>(limit / LevelSession::kFrameTime) + 600;
         long lookAgain = 0;  // a player who found nothing to do looks again a little later
         for (long frame = 0; frame < maxFrames && !Won() && LevelTime() < limit; ++frame) {
+            if (frame % kLookAgainFrames == 0) FaceEnemies();
             if (frame >= lookAgain && ReadyToTap()) {
                 if (const std::optional<Choice> choice = Choose()) {
                     TapChoice(*choice);
@@ -454,6 +457,41 @@ private:
             need[slot] = game::SaturatedCount(lack[slot]);
         }
         return need;
+    }
+
+    // A patient player keeps an eye on the enemies: a running chest is tapped until it is
+    // caught, and a fireman is sent at a gremlin as soon as one can go.
+    void FaceEnemies() {
+        for (game::Chest* chest : engine::FindObjectsOfType<game::Chest>()) {
+            if (chest->IsCaught() || !TouchAreaOn(*chest)) continue;
+            Trace("tap the running chest");
+            session_.TapObject(*chest);
+        }
+        game::ActionsQueueManager& queue = *game::ActionsQueueManager::I();
+        for (game::Gremlin* gremlin : engine::FindObjectsOfType<game::Gremlin>()) {
+            if (gremlin->IsGone() || gremlin->isWaitingForFireman || !TouchAreaOn(*gremlin))
+                continue;
+            if (queue.HasActionFor(gremlin)) continue;
+            if (Check(*gremlin, TapAction(*gremlin)) != Refusal::Ready) continue;
+            Trace("tap the gremlin");
+            session_.TapObject(*gremlin);
+            if (!queue.HasActionFor(gremlin)) game::GameLogicManager::I()->ResetSelectedObject();
+        }
+    }
+
+    // A walker's touch area lies on a child of its own, switched off once it takes no taps.
+    static bool TouchAreaOn(const game::BaseObject& walker) {
+        const engine::Behaviour* item = walker.uiItem.Get();
+        if (!item || !item->gameObject()->activeInHierarchy()) return false;
+        const auto* box = item->gameObject()->GetComponent<engine::BoxCollider2D>();
+        return box && box->enabled();
+    }
+
+    void Trace(const std::string& what) {
+        if (!onTap) return;
+        char at[32];
+        std::snprintf(at, sizeof at, "%7.1f s: ", LevelTime());
+        onTap(at + what);
     }
 
     void TapChoice(const Choice& choice) {

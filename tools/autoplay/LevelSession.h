@@ -72,8 +72,12 @@ public:
     // through the hit test like a player's finger. False when there is no such object.
     bool Tap(int id) {
         game::BaseObject* obj = Object(id);
-        if (!obj) return false;
-        const engine::Vector3 at = obj->transform()->position();
+        return obj && TapObject(*obj);
+    }
+    // The same for any object on the map, the walkers too, which have no level id.
+    bool TapObject(const game::BaseObject& obj) {
+        if (!obj.gameObject()->activeInHierarchy()) return false;
+        const engine::Vector3 at = obj.transform()->position();
         if (engine::Camera* camera = engine::Camera::main()) {
             const engine::Vector3 was = camera->transform()->position();
             camera->transform()->SetPosition({at.x, at.y, was.z});

@@ -444,6 +444,40 @@ private:
                            ", which does not exist");
                 }
             }
+            CheckEnemy(enemy, name);
+        }
+    }
+
+    // What an enemy's walk needs: a kind the game sends, two points to walk between, legs that
+    // can be walked, and for a bear cub its mother at the end.
+    void CheckEnemy(const game::LDEnemyInfo& enemy, const std::string& name) {
+        const auto type = static_cast<ObjectType>(enemy.objectType);
+        if (type != ObjectType::kObject_Enemy_Gremlin && type != ObjectType::kObject_Enemy_Chest &&
+            type != ObjectType::kObject_Enemy_Bearsmall) {
+            Report(name + " is of kind " + std::to_string(enemy.objectType) +
+                   ", which the game never sends");
+            return;
+        }
+        std::vector<int> route;
+        for (const auto& p : enemy.path.points) {
+            if (points_.contains(p.globalPathPoint_id)) route.push_back(p.globalPathPoint_id);
+        }
+        if (route.size() < 2) {
+            Report(name + " has fewer than two path points to walk between; it never moves");
+        }
+        for (std::size_t k = 1; k < route.size(); ++k) {
+            if (route[k] == route[k - 1]) continue;
+            if (!Reachable({route[k - 1]}, false, route[k]).contains(route[k])) {
+                Report(name + " cannot walk from path point " + std::to_string(route[k - 1]) +
+                       " to " + std::to_string(route[k]));
+            }
+        }
+        if (type == ObjectType::kObject_Enemy_Bearsmall) {
+            const bool mother = std::any_of(
+                level_.objects.begin(), level_.objects.end(), [](const game::LDObject& o) {
+                    return static_cast<ObjectType>(o.type) == ObjectType::Obj_uniqobjquest_q3;
+                });
+            if (!mother) Report(name + " is a bear cub, but the level has no mother for it");
         }
     }
 

@@ -259,6 +259,35 @@ const FaultCase kFaults[] = {
              R"(, "enemies": [{"id": 1, "objectType": 54, "conditions": {"objectsToRemove": [{"obj_id": 8}]}}])";
      },
      "enemy 1 waits for object 8, which does not exist"},
+    {"enemy path through a missing point",
+     [](MiniLevel& l) {
+         l.extra =
+             R"(, "enemies": [{"id": 2, "objectType": 54, "path": {"points": [{"globalPathPoint_id": 1}, {"globalPathPoint_id": 6}, {"globalPathPoint_id": 2}]}}])";
+     },
+     "enemy 2 walks to path point 6, which does not exist"},
+    {"enemy path of one point",
+     [](MiniLevel& l) {
+         l.extra =
+             R"(, "enemies": [{"id": 3, "objectType": 73, "path": {"points": [{"globalPathPoint_id": 2}]}}])";
+     },
+     "enemy 3 has fewer than two path points to walk between"},
+    {"enemy leg past a pile",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 40, "object_pointId": 2}])";
+         l.extra =
+             R"(, "enemies": [{"id": 4, "objectType": 54, "path": {"points": [{"globalPathPoint_id": 1}, {"globalPathPoint_id": 3}]}}])";
+     },
+     "enemy 4 cannot walk from path point 1 to 3"},
+    {"enemy of a kind never sent",
+     [](MiniLevel& l) { l.extra = R"(, "enemies": [{"id": 5, "objectType": 24}])"; },
+     "enemy 5 is of kind 24, which the game never sends"},
+    {"bear cub without a mother",
+     [](MiniLevel& l) {
+         l.extra =
+             R"(, "enemies": [{"id": 6, "objectType": 419, "path": {"points": [{"globalPathPoint_id": 1}, {"globalPathPoint_id": 2}]}}])";
+     },
+     "enemy 6 is a bear cub, but the level has no mother for it"},
     {"water job without a well",
      [](MiniLevel& l) {
          l.objects =

@@ -13,7 +13,7 @@
 #include "game/presentation/HexGrid.h"
 #include "game/rules/BoostsManager.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/rules/LevelStandIns.h"
+#include "game/rules/EnemyManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/units/PathGraph.h"
@@ -146,7 +146,7 @@ struct Held {
         h.pieces = static_cast<int>(game::EnvironmentManager::I()->objectsList.size());
         h.points = game::PathGraph::I()->PathPoints().size();
         h.objects = game::ObjectsManager::I()->objectsList.size();
-        h.enemies = game::EnemyManager::I()->enemiesLoaded;
+        h.enemies = static_cast<int>(game::EnemyManager::I()->enemies.size());
         const auto* movement =
             game::BoostsManager::I()->Find(game::BoostsManager::BoostType::MovementSpeed);
         h.boost = movement && movement->isAvailable;

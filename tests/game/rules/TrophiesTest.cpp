@@ -18,7 +18,7 @@
 #include "game/frontend/AnalyticsManager.h"
 #include "game/rules/AchievementManager.h"
 #include "game/rules/GameLogicManager.h"
-#include "game/rules/LevelStandIns.h"
+#include "game/rules/EnemyManager.h"
 #include "support/LevelHarness.h"
 
 namespace {

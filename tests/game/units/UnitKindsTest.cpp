@@ -20,7 +20,7 @@
 #include "game/rules/BoostsManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
-#include "game/units/EnemyStandIns.h"
+#include "game/units/Gremlin.h"
 #include "game/units/Fireman.h"
 #include "game/units/Healer.h"
 #include "game/units/Humorist.h"

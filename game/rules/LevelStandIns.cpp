@@ -1,2 +1,0 @@
-// The least forms of the later level managers.
-#include "game/rules/LevelStandIns.h"
