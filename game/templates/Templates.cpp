@@ -24,6 +24,7 @@
 #include "game/presentation/HexGrid.h"
 #include "game/presentation/ModelAnimator.h"
 #include "game/templates/ProducerTemplates.h"
+#include "game/templates/QuestTemplates.h"
 #include "game/templates/StagedTemplates.h"
 #include "game/templates/TemplateParts.h"
 #include "game/units/FigureAnimator.h"
@@ -300,6 +301,8 @@ void RegisterTemplates() {
     RegisterProducerTemplates();
     // Chests, landmarks and trees, whose looks follow their stages.
     RegisterStagedTemplates();
+    // Quest objects, whose parts follow their stages.
+    RegisterQuestTemplates();
 }
 
 }  // namespace game
