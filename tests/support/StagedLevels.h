@@ -20,11 +20,14 @@ namespace testsupport {
 inline std::filesystem::path StagedFixtureLevels() {
     return FixtureLevels() / "staged";
 }
+inline std::filesystem::path QuestFixtureLevels() {
+    return FixtureLevels() / "quests";
+}
 
-// A data folder of the packaged data and the staged fixture levels.
+// A data folder of the packaged data and the staged (or other) fixture levels.
 class StagedData : public TempDir {
 public:
-    StagedData() {
+    explicit StagedData(const std::filesystem::path& levels = StagedFixtureLevels()) {
         const std::filesystem::path content(GAME_CONTENT_DIR);
         std::filesystem::create_directories(path() / "Config");
         std::filesystem::create_directories(path() / "Levels");
@@ -32,7 +35,7 @@ public:
                                    path() / "Config" / "config.tsv");
         std::filesystem::copy_file(content / "settings.txt", path() / "settings.txt");
         std::filesystem::copy(content / "Localization_en", path() / "Localization_en");
-        for (const auto& entry : std::filesystem::directory_iterator(StagedFixtureLevels())) {
+        for (const auto& entry : std::filesystem::directory_iterator(levels)) {
             if (entry.path().extension() != ".txt") continue;
             std::filesystem::copy_file(entry.path(), path() / "Levels" / entry.path().filename());
         }

@@ -31,6 +31,7 @@
 #include "game/objects/BuildingPlace.h"
 #include "game/objects/ChestProduct.h"
 #include "game/objects/House.h"
+#include "game/objects/QuestObject.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
@@ -261,11 +262,20 @@ private:
                 }
                 break;
             case A::Acr_Obj_Enable:
-                // A stage of a tree or a seasonal object; a chest brings its loot instead.
+                // A stage of a tree or a seasonal object; a chest brings its loot instead, and
+                // the pipes and mechanisms mend the quests that wait for them.
                 if (!game::ChestProduct::IsChestKind(type)) effect.counted.push_back(type);
+                for (game::ObjectType quest : QuestsMovedOnBy(type))
+                    effect.counted.push_back(quest);
                 break;
             case A::Act_Obj_Upgrade:
-                if (obj.IsFarm()) {
+                if (dynamic_cast<const game::QuestObject*>(&obj)) {
+                    // A stage of a quest, which may move on the quests chained to it.
+                    effect.counted.push_back(type);
+                    for (game::ObjectType next : QuestsMovedOnBy(type)) {
+                        effect.counted.push_back(next);
+                    }
+                } else if (obj.IsFarm()) {
                     effect.counted.push_back(game::ObjectType::Obj_Farm01);
                 } else {
                     // The old building leaves the map and the next level's takes its place.
@@ -278,6 +288,29 @@ private:
                 break;
         }
         return effect;
+    }
+
+    // The quests that another object's job moves on, by the kind of that object: a patient
+    // player works the partner of a quest that waits.
+    static std::vector<game::ObjectType> QuestsMovedOnBy(game::ObjectType type) {
+        using O = game::ObjectType;
+        switch (type) {
+            case O::Obj_chest09_pipe:
+                return {O::Obj_uniqobjquest_q8, O::Obj_uniqobjquest_q22, O::Obj_uniqobjquest_q23,
+                        O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
+            case O::Obj_chest08_mechanism:
+                return {O::Obj_uniqobjquest_q6};
+            case O::Obj_uniqobjquest_q9:
+                return {O::Obj_uniqobjquest_q16};
+            case O::Obj_uniqobjquest_q16:
+                return {O::Obj_uniqobjquest_q9};
+            case O::Obj_uniqobjquest_q22:
+                return {O::Obj_uniqobjquest_q23, O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
+            case O::Obj_uniqobjquest_q23:
+                return {O::Obj_uniqobjquest_q22, O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
+            default:
+                return {};
+        }
     }
 
     // Kinds of one family count as one (a second stone is a stone), as the tasks count them.
