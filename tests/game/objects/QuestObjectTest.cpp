@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "game/data/ObjectsDataManager.h"
+#include "game/gui/InfoPanel.h"
 #include "game/objects/Hall.h"
 #include "game/objects/QuestTestSupport.h"
 #include "game/objects/StagedObjects.h"
@@ -286,6 +287,28 @@ TEST_F(QuestObjectTest, AQuestTaskCountsTheJobThatCompletesTheObject) {
     EXPECT_EQ(TaskCount(), 0);
     game::ObjectsManager::I()->HandleWorkFinished(tower, ActionType::Act_Obj_Upgrade);
     EXPECT_EQ(TaskCount(), 1);
+}
+
+// The long-press popup lists what a quest still needs, and nothing once it is complete.
+TEST_F(QuestObjectTest, TheInfoPopupOfAQuestShowsItsNeedsUntilItIsComplete) {
+    using Kind = game::InfoPanelManager::PanelKind;
+    struct Case {
+        OT type;
+        Kind before;
+    };
+    for (const Case& c : {Case{OT::Obj_Rock_pass, Kind::Needs}, Case{OT::Obj_Wall, Kind::Gives},
+                          Case{OT::Obj_uniqobjquest_q14, Kind::Needs},
+                          Case{OT::Obj_uniqobjquest_q13, Kind::Gives}}) {
+        QuestObject* quest = Quest(c.type);
+        EXPECT_EQ(game::InfoPanelManager::PanelFor(c.type, game::InfoPanelManager::StateOf(*quest)),
+                  c.before)
+            << static_cast<int>(c.type);
+        game::ObjectsManager::I()->HandleWorkFinished(quest, ActionType::Act_Obj_Upgrade);
+        ASSERT_TRUE(quest->IsComplited());
+        EXPECT_EQ(game::InfoPanelManager::PanelFor(c.type, game::InfoPanelManager::StateOf(*quest)),
+                  Kind::None)
+            << static_cast<int>(c.type);
+    }
 }
 
 }  // namespace
