@@ -375,8 +375,9 @@ void QuestTables::Init(ObjectType objType) {
 
 engine::Routine QuestTables::StartLater() {
     co_await engine::WaitSeconds(1.02f);
-    // The gap pieces are numbered by the gap quest object, which comes with the quest objects;
-    // until then each keeps the number it was made with.
+    // The pieces are numbered in turn by the level's quest object; without one each keeps the
+    // number it was made with.
+    if (auto* quest = engine::FindObjectOfType<QuestObject>()) NumbGapr = quest->getGaprNumb();
     SetState(State::bed);
 }
 
@@ -398,7 +399,10 @@ void QuestTables::SetState(State newState) {
 }
 
 void QuestTables::ShowGap() {
-    if (QuestObject* gap = Gap.Get()) ++gap->countOpenTables;
+    QuestObject* gap = Gap.Get();
+    if (!gap) return;
+    ++gap->countOpenTables;
+    gap->ShowOpenGap();
 }
 
 void QuestTables::ShowTablesLight() {

@@ -311,4 +311,22 @@ TEST_F(QuestObjectTest, TheInfoPopupOfAQuestShowsItsNeedsUntilItIsComplete) {
     }
 }
 
+TEST_F(QuestObjectTest, GapPiecesAreNumberedInTurnAndOpenedTablesAdvanceTheGap) {
+    QuestObject* gap = Quest(OT::Obj_Gap, 2);
+    auto* first = Make<game::QuestTables>(OT::Obst_gapr, 3);
+    auto* second = Make<game::QuestTables>(OT::Obst_gapr, 4);
+    engine.StepSeconds(1.1);
+    EXPECT_EQ(first->NumbGapr, 1);
+    EXPECT_EQ(second->NumbGapr, 2);
+    EXPECT_EQ(gap->countOpenGapr, 2);
+    first->Gap = gap;
+    for (int opened = 1; opened <= 4; ++opened) first->ShowGap();
+    EXPECT_EQ(gap->countOpenTables, 4);
+    EXPECT_EQ(gap->state, QuestObject::State::stage5);
+    EXPECT_TRUE(gap->IsComplited());
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(gap->spriteName, "gap_stage_3");
+    EXPECT_EQ(CountSound(AudioClipId::tear_tissue_large), 1);
+}
+
 }  // namespace
