@@ -198,10 +198,11 @@ void GardenTree::HandOver(QuestObject& quest) {
     quest.additionalInfo_1 = additionalInfo_1;
     quest.additionalInfo_2 = additionalInfo_2;
     quest.additionalInfo_3 = additionalInfo_3;
+    // The touch item first: the quest takes the taps from it when it is switched on.
+    quest.uiItem = uiItem;
     quest.SetEnabled(true);
     quest.SetObjectType(OT::Obj_uniqobjquest_q10);
     quest.SetObjectID(ObjectID());
-    quest.uiItem = uiItem;
     quest.workPoints = workPoints;
     quest.Init(OT::Obj_uniqobjquest_q10);
     quest.SetObjectPathPoint(ObjectPathPoint());

@@ -33,6 +33,7 @@ const std::vector<QuestLevel> kLevels = {
     {50, "MechanismAndLaboratory", {{R::Res_inv_it58, 1}}},
     {51, "ClassicQuests", {}},
     {52, "ShipAndCrystals", {}},
+    {53, "RaccoonsGardenTreeAndSmithy", {}},
 };
 
 class QuestLevelPlay : public ::testing::TestWithParam<QuestLevel> {};

@@ -241,6 +241,10 @@ private:
             effect.gain[slot] = game::SaturatedCount(std::int64_t{effect.gain[slot]} - cost[slot]);
         }
         const game::ObjectType type = obj.GetObjectType();
+        // A garden tree planted for quest 10 grows into that quest.
+        if (obj.IsGardenTree() && obj.GetComponent<game::QuestObject>()) {
+            effect.counted.push_back(game::ObjectType::Obj_uniqobjquest_q10);
+        }
         if (const auto* chest = dynamic_cast<const game::ChestProduct*>(&obj);
             chest && action == A::Acr_Obj_Enable) {
             // What lies inside comes home once the piles it drops are gathered (the automat
@@ -300,6 +304,8 @@ private:
                         O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
             case O::Obj_chest08_mechanism:
                 return {O::Obj_uniqobjquest_q6};
+            case O::Obj_uniqobjquest_q2:
+                return {O::Obst_inv_it5};  // the raccoons leave an item pickup
             case O::Obj_uniqobjquest_q9:
                 return {O::Obj_uniqobjquest_q16};
             case O::Obj_uniqobjquest_q16:
@@ -386,12 +392,22 @@ private:
                            [](const engine::Collider2D* c) { return c->enabled(); });
     }
 
+    // The object that answers taps on the listed one's scene object: a garden tree grown into
+    // its quest, a quest turned into a market or a chest hands over to the part now switched on.
+    static game::BaseObject* TakenOver(game::BaseObject* listed) {
+        if (!listed || listed->enabled()) return listed;
+        for (game::BaseObject* other : listed->GetComponents<game::BaseObject>()) {
+            if (other->enabled()) return other;
+        }
+        return listed;
+    }
+
     // The objects of the level that offer an action now, in id order.
     static std::vector<std::pair<game::BaseObject*, A>> Offers() {
         std::vector<std::pair<game::BaseObject*, A>> offers;
         game::ActionsQueueManager& queue = *game::ActionsQueueManager::I();
         for (const auto& ref : game::ObjectsManager::I()->objectsList) {
-            game::BaseObject* obj = ref.Get();
+            game::BaseObject* obj = TakenOver(ref.Get());
             if (!obj || !obj->gameObject()->activeInHierarchy()) continue;
             if (queue.HasActionFor(obj)) continue;  // a second tap would cancel it
             if (!Tappable(*obj)) continue;
@@ -486,7 +502,7 @@ private:
         session_.Tap(id);
         // A tap the level turned down (a popup instead of a job) is not tried again until the
         // level has changed a little.
-        game::BaseObject* obj = session_.Object(id);
+        game::BaseObject* obj = TakenOver(session_.Object(id));
         if (obj && !game::ActionsQueueManager::I()->HasActionFor(obj)) {
             if (onTap) onTap("         refused: " + RefusalShown(*obj));
             refused_.push_back({id, LevelTime() + kRefusalPause});
