@@ -17,6 +17,8 @@
 #include "game/objects/StagedObjects.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
+#include "game/rules/RuleFamilies.h"
+#include "game/templates/QuestTemplates.h"
 #include "toolkit/Sprite.h"
 
 namespace {
@@ -327,6 +329,30 @@ TEST_F(QuestObjectTest, GapPiecesAreNumberedInTurnAndOpenedTablesAdvanceTheGap) 
     engine.StepSeconds(0.5);
     EXPECT_EQ(gap->spriteName, "gap_stage_3");
     EXPECT_EQ(CountSound(AudioClipId::tear_tissue_large), 1);
+}
+
+// Every quest kind the registry places gets a template whose first map object is the quest, with
+// the children, panel lines and parts its stage rules address.
+TEST_F(QuestObjectTest, EveryQuestTemplateCarriesThePartsItsRulesAddress) {
+    game::ObjectsManager* registry = game::ObjectsManager::I();
+    for (int t = 0; t < static_cast<int>(OT::Obj_MaxIndex); ++t) {
+        const auto type = static_cast<OT>(t);
+        if (!game::IsDefined(type) || !game::rules::IsQuestObjectType(type)) continue;
+        if (type == OT::Obj_uniqobjquest_q10 || type == OT::Obj_artefact) continue;
+        const std::string prefab = registry->GetPrefab(type);
+        SCOPED_TRACE(prefab);
+        engine::GameObject* go = engine::Instantiate(prefab, {});
+        ASSERT_NE(go, nullptr);
+        auto* quest = dynamic_cast<QuestObject*>(go->GetComponent<game::BaseObject>());
+        ASSERT_NE(quest, nullptr);
+        EXPECT_GE(go->transform()->childCount(), game::kQuestChildren);
+        ASSERT_TRUE(quest->tradePanel);
+        EXPECT_GE(quest->tradePanel->transform()->childCount(), 10);
+        EXPECT_GE(quest->objectList.size(), 5u);
+        EXPECT_FALSE(quest->spriteList.empty());
+        EXPECT_TRUE(quest->uiItem);
+        EXPECT_FALSE(quest->workPoints.empty());
+    }
 }
 
 }  // namespace
