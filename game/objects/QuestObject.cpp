@@ -1154,8 +1154,8 @@ engine::Routine QuestObject::IE_qo11_ShowAnimation_1() {
 engine::Routine QuestObject::IE_qo11_ShowAnimation_2() {
     co_await engine::WaitSeconds(0.2f);
     for (int i = 0; i < 18; ++i) {
+        if (i > 0) co_await engine::WaitSeconds(0.2f);
         SetStageSprite(i % 2 == 0 ? "uniqobjquest_q11_stage_4_1" : "uniqobjquest_q11_stage_4_2");
-        co_await engine::WaitSeconds(0.2f);
     }
     // Integer division: -999 .. 999 give the first item, 1000 .. 1999 the second.
     const int band = additionalInfo_1 / 1000;

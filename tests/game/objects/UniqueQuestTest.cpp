@@ -103,6 +103,18 @@ TEST_F(UniqueQuestTest, Q11PaysNothingForANumberOutsideItsTwoBands) {
     EXPECT_EQ(Stock()[R::Res_inv_it45], 0);
 }
 
+TEST_F(UniqueQuestTest, Q11BlinksEighteenTimesAndPaysWithTheLastLook) {
+    QuestObject* quest = Quest(OT::Obj_uniqobjquest_q11, 2, 0);
+    Job(quest);
+    engine.StepSeconds(0.25);
+    EXPECT_EQ(quest->spriteName, "uniqobjquest_q11_stage_4_1");
+    engine.StepSeconds(3.25);
+    EXPECT_EQ(Stock()[R::Res_inv_it43], 0);
+    engine.StepSeconds(0.2);
+    EXPECT_EQ(quest->spriteName, "uniqobjquest_q11_stage_4_2");
+    EXPECT_EQ(Stock()[R::Res_inv_it43], 1);
+}
+
 TEST_F(UniqueQuestTest, TheJobRewardsOfTheQuestsThatPayThroughTheirUnits) {
     struct Case {
         OT type;
