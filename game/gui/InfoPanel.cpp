@@ -88,8 +88,10 @@ bool ReadOwnClasses(const BaseMapObject& obj, InfoState& s) {
     if (const auto* h = dynamic_cast<const Hall*>(&obj)) s.isRestored = h->isRestored;
     if (const auto* p = dynamic_cast<const Portal*>(&obj)) s.isActivated = p->isActivated;
     if (const auto* c = dynamic_cast<const Cableway*>(&obj)) s.isRestore = c->isRestore;
-    if (const auto* q = dynamic_cast<const QuestObject*>(&obj))
+    if (const auto* q = dynamic_cast<const QuestObject*>(&obj)) {
         s.state = static_cast<int>(q->state);
+        s.isComplited = q->IsComplited();
+    }
     if (const auto* site = dynamic_cast<const BuildingArea*>(&obj)) s.objToBuild = site->objToBuild;
     if (const auto* o = dynamic_cast<const Obstacle*>(&obj)) s.creator = o->creator;
     return true;

@@ -139,7 +139,7 @@ void Hall::Init(ObjectType objType) {
         if (Player::I().CurrentLevel() == 11) SetAlchemyIsBroken();
         for (QuestObject* quest : engine::FindObjectsOfType<QuestObject>()) {
             if (quest->GetObjectType() == ObjectType::Obj_uniqobjquest_q19) {
-                quest->state = QuestObject::State::stage2;
+                quest->SetState(QuestObject::State::stage2);
             }
         }
     }

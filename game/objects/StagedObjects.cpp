@@ -198,10 +198,11 @@ void GardenTree::HandOver(QuestObject& quest) {
     quest.additionalInfo_1 = additionalInfo_1;
     quest.additionalInfo_2 = additionalInfo_2;
     quest.additionalInfo_3 = additionalInfo_3;
+    // The touch item first: the quest takes the taps from it when it is switched on.
+    quest.uiItem = uiItem;
     quest.SetEnabled(true);
     quest.SetObjectType(OT::Obj_uniqobjquest_q10);
     quest.SetObjectID(ObjectID());
-    quest.uiItem = uiItem;
     quest.workPoints = workPoints;
     quest.Init(OT::Obj_uniqobjquest_q10);
     quest.SetObjectPathPoint(ObjectPathPoint());
@@ -375,8 +376,9 @@ void QuestTables::Init(ObjectType objType) {
 
 engine::Routine QuestTables::StartLater() {
     co_await engine::WaitSeconds(1.02f);
-    // The gap pieces are numbered by the gap quest object, which comes with the quest objects;
-    // until then each keeps the number it was made with.
+    // The pieces are numbered in turn by the level's quest object; without one each keeps the
+    // number it was made with.
+    if (auto* quest = engine::FindObjectOfType<QuestObject>()) NumbGapr = quest->getGaprNumb();
     SetState(State::bed);
 }
 
@@ -398,7 +400,10 @@ void QuestTables::SetState(State newState) {
 }
 
 void QuestTables::ShowGap() {
-    if (QuestObject* gap = Gap.Get()) ++gap->countOpenTables;
+    QuestObject* gap = Gap.Get();
+    if (!gap) return;
+    ++gap->countOpenTables;
+    gap->ShowOpenGap();
 }
 
 void QuestTables::ShowTablesLight() {

@@ -63,8 +63,10 @@ ResourcesAmount UpgradeCost(BaseObject& obj, ObjectsDataManager& table) {
     if (obj.IsJackLantern()) return table.GetJackLanternGrowCost();
     if (obj.IsChristmasTree()) return table.GetChristmasTreeGrowCost();
     if (obj.IsChristmasBall()) return table.GetChristmasBallGrowCost();
-    // A quest object's stage row is named by its stage, which comes with the quest objects.
-    if (IsQuestUpgradeType(obj.GetObjectType())) return ResourcesAmount();
+    if (IsQuestUpgradeType(obj.GetObjectType())) {
+        auto* quest = dynamic_cast<QuestObject*>(&obj);
+        return quest ? table.GetQuestObjUpgradeCost(*quest) : ResourcesAmount();
+    }
     auto* building = dynamic_cast<BaseBuilding*>(&obj);
     return table.GetUpgradeCost(obj.GetObjectType(), building ? building->level : 1);
 }
@@ -211,6 +213,9 @@ ResourcesAmount GameLogicManager::GetReward(ActionType action, BaseObject* obj) 
 
     auto* quest = dynamic_cast<QuestObject*>(obj);
     const int state = quest ? static_cast<int>(quest->state) : 0;
+    if (obj->IsObelisk() && quest && quest->IsNeedWoodResource()) {
+        return Amount({{R::Res_Wood, 15}});
+    }
     if (obj->IsWall() && state != 1 && state != 3) return Amount({{R::Res_inv_it13, 1}});
     if (type == O::Obj_uniqobjquest_q5) return Amount({{R::Res_inv_it47, 1}});
     if (type == O::Obj_uniqobjquest_q8) {

@@ -108,6 +108,26 @@ std::optional<ActionType> SpecialQuestAction(BaseObject& obj) {
     }
 }
 
+// The staged quest objects take jobs until they are complete; some wait for another object first.
+ActionType QuestAction(BaseObject& obj) {
+    auto* quest = dynamic_cast<QuestObject*>(&obj);
+    if (!quest || quest->IsComplited()) return A::Act_None;
+    const int s = StateOf(*quest);
+    switch (obj.GetObjectType()) {
+        case O::Obj_uniqobjquest_q6:
+        case O::Obj_uniqobjquest_q8:
+        case O::Obj_uniqobjquest_q19:
+            if (s == 1) return A::Act_None;
+            break;
+        case O::Obj_uniqobjquest_q16:
+            if (s == 2) return A::Act_None;
+            break;
+        default:
+            break;
+    }
+    return A::Act_Obj_Upgrade;
+}
+
 }  // namespace
 
 void GameLogicManager::SetSelectedObject(BaseObject* obj) {
@@ -249,6 +269,7 @@ ActionType GameLogicManager::GetAvailableAction(BaseObject* obj, bool ignoreCurr
         return chest && chest->state == ChestProduct::State::close ? A::Acr_Obj_Enable
                                                                    : A::Act_None;
     }
+    if (rules::IsQuestObjectType(obj->GetObjectType())) return QuestAction(*obj);
     return A::Act_None;
 }
 

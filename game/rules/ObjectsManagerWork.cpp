@@ -14,6 +14,7 @@
 #include "game/objects/Landmarks.h"
 #include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/objects/QuestObject.h"
 #include "game/objects/StagedObjects.h"
 #include "game/objects/WaterColumn.h"
 #include "game/rules/GameLogicManager.h"
@@ -245,6 +246,10 @@ void ObjectsManager::HandleWorkFinished(BaseMapObject* obj, ActionType action) {
                 SendOffGuardian<Geese>(geeseList, obj->additionalInfo_2, &Geese::Hide);
                 logic->AfterObjectCreated(obj);
             } else if (GrowByUpgrade(obj)) {
+                logic->AfterObjectCreated(obj);
+            } else if (auto* quest = dynamic_cast<QuestObject*>(obj);
+                       quest && rules::IsQuestObjectType(obj->GetObjectType())) {
+                quest->SetNextState();
                 logic->AfterObjectCreated(obj);
             } else if (rules::IsAnyHouse(*obj) || obj->IsProductionBuilding()) {
                 UpgradeBuilding(obj);

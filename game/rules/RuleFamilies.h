@@ -31,4 +31,16 @@ inline bool IsAnyHouse(const BaseObject& obj) {
     return IsAnyHouseType(obj.GetObjectType());
 }
 
+// The quest objects that take staged jobs and count when complete: the classic kinds, the
+// unique quests, the burning bridges and the artefact. The gap is advanced by its tables alone.
+inline bool IsQuestObjectType(ObjectType t) {
+    using G = GameConsts;
+    const int v = static_cast<int>(t);
+    const bool unique = (v >= 392 && v <= 401) || (v >= 430 && v <= 439) || (v >= 443 && v <= 447);
+    return unique || G::IsRock_pass(t) || G::IsObelisk(t) || G::IsFlyship(t) || G::IsWall(t) ||
+           G::IsDef_tower(t) || G::IsRudnik(t) || G::IsHeaven_forge(t) || G::IsCrystals(t) ||
+           G::IsTables(t) || G::IsKuvshin(t) || G::IsObj_BridgeBurning01(t) ||
+           G::IsObj_BridgeBurning02(t) || G::IsObj_artefact(t);
+}
+
 }  // namespace game::rules

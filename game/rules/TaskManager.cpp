@@ -17,6 +17,7 @@
 #include "game/objects/QuestObject.h"
 #include "game/objects/StagedObjects.h"
 #include "game/rules/GameLogicManager.h"
+#include "game/rules/RuleFamilies.h"
 
 namespace game {
 
@@ -346,6 +347,10 @@ namespace {
 // Whether a created object of a staged kind has reached the stage its goal counts.
 bool PassesCreatedTest(BaseObject* obj) {
     const ObjectType type = obj->GetObjectType();
+    if (type != ObjectType::Obj_uniqobjquest_q10 && rules::IsQuestObjectType(type)) {
+        auto* quest = dynamic_cast<QuestObject*>(obj);
+        return quest && quest->IsComplited();
+    }
     switch (type) {
         case ObjectType::Obj_uniqobjquest_q10: {
             auto* quest = dynamic_cast<QuestObject*>(obj);

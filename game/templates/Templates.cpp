@@ -25,6 +25,7 @@
 #include "game/presentation/ModelAnimator.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/ProducerTemplates.h"
+#include "game/templates/QuestTemplates.h"
 #include "game/templates/StagedTemplates.h"
 #include "game/templates/TemplateParts.h"
 #include "game/units/FigureAnimator.h"
@@ -303,6 +304,8 @@ void RegisterTemplates() {
     RegisterStagedTemplates();
     // The enemy walkers.
     RegisterEnemyTemplates();
+    // Quest objects, whose parts follow their stages.
+    RegisterQuestTemplates();
 }
 
 }  // namespace game

@@ -44,6 +44,11 @@ bool Fireman::NeedsWater(const BaseObject* obj) {
            (obj->IsObj_uniqobjquest_q1() && QuestStateOf(obj) == QuestObject::State::stage1);
 }
 
+engine::Routine Fireman::CloseHornLater(engine::Ref<QuestObject> quest) {
+    co_await engine::WaitSeconds(4.3f);
+    if (QuestObject* q = quest.Get()) q->CloseHorn();
+}
+
 bool Fireman::IsQ1NotInFirstState() const {
     const BaseObject* goal = target.Get();
     return goal && goal->IsObj_uniqobjquest_q1() &&
@@ -316,6 +321,10 @@ std::string Fireman::GetAnimationNameAndEnableObjects(ActionType action,
         ShowObject(bucket, false);
         if (haveWater) ShowObject(bucket_idle, true);
     }
+    // The smithy's horn closes a while after the fireman starts on it.
+    if (IsQ1NotInFirstState()) {
+        StartRoutine(CloseHornLater(dynamic_cast<QuestObject*>(target.Get())));
+    }
     return name;
 }
 
@@ -367,6 +376,9 @@ void Fireman::HonkFinished() {
         if (auto* fern = dynamic_cast<Obstacle*>(goal)) fern->FernOpened();
     }
     if (goal && IsChestKind(*goal)) isLocked = true;
+    if (IsQ1NotInFirstState()) {
+        if (auto* quest = dynamic_cast<QuestObject*>(goal)) quest->SetNextState();
+    }
     StopRoutine(work_);
     OnWorkComplete();
 }

@@ -16,6 +16,7 @@
 namespace game {
 
 class Gremlin;
+class QuestObject;
 class WaterColumn;
 
 class Fireman : public Unit {
@@ -69,6 +70,7 @@ private:
     // Leaves the well's queue and gives back the place held there.
     void LeaveWell();
     bool IsQ1NotInFirstState() const;
+    engine::Routine CloseHornLater(engine::Ref<QuestObject> quest);
 
     bool fillWalkDone_ = false;
 };

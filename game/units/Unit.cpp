@@ -55,6 +55,32 @@ bool IsQ1In(const BaseObject* goal, std::initializer_list<QuestObject::State> st
     return false;
 }
 
+// Some quests show their own work while the units work on them.
+void PlayQuestWorkAnimation(QuestObject* quest) {
+    if (!quest) return;
+    const int s = static_cast<int>(quest->state);
+    const bool early = s == 1 || s == 2;
+    switch (quest->GetObjectType()) {
+        case O::Obj_uniqobjquest_q11:
+            if (s == 1) quest->qo11_ShowAnimation_1();
+            break;
+        case O::Obj_uniqobjquest_q12:
+            if (s == 3) quest->qo12_ShowAnimation_1();
+            break;
+        case O::Obj_uniqobjquest_q13:
+            if (early) quest->qo13_ShowAnimation_1();
+            break;
+        case O::Obj_uniqobjquest_q15:
+            if (early) quest->qo15_ShowAnimation_1();
+            break;
+        case O::Obj_uniqobjquest_q17:
+            if (early) quest->qo17_ShowAnimation_1();
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 ResourcesAmount Unit::PileAmount(const BaseObject& pile) {
@@ -299,6 +325,7 @@ engine::Routine Unit::AnimateWork(float duration, Callback callback) {
         co_await engine::WaitFixedStep{};
     }
     while (isStunned) co_await engine::NextFrame{};
+    PlayQuestWorkAnimation(dynamic_cast<QuestObject*>(goalRef.Get()));
     PlayAnimation(currentAction, "");
     CallSoundAccordingToAction(currentAction);
 

@@ -20,6 +20,9 @@ namespace testsupport {
 inline std::filesystem::path StagedFixtureLevels() {
     return FixtureLevels() / "staged";
 }
+inline std::filesystem::path QuestFixtureLevels() {
+    return FixtureLevels() / "quests";
+}
 
 inline std::filesystem::path IncidentFixtureLevels() {
     return FixtureLevels() / "incidents";

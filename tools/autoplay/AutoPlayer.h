@@ -32,6 +32,7 @@
 #include "game/objects/BuildingPlace.h"
 #include "game/objects/ChestProduct.h"
 #include "game/objects/House.h"
+#include "game/objects/QuestObject.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
@@ -244,6 +245,10 @@ private:
             effect.gain[slot] = game::SaturatedCount(std::int64_t{effect.gain[slot]} - cost[slot]);
         }
         const game::ObjectType type = obj.GetObjectType();
+        // A garden tree planted for quest 10 grows into that quest.
+        if (obj.IsGardenTree() && obj.GetComponent<game::QuestObject>()) {
+            effect.counted.push_back(game::ObjectType::Obj_uniqobjquest_q10);
+        }
         if (const auto* chest = dynamic_cast<const game::ChestProduct*>(&obj);
             chest && action == A::Acr_Obj_Enable) {
             // What lies inside comes home once the piles it drops are gathered (the automat
@@ -265,11 +270,20 @@ private:
                 }
                 break;
             case A::Acr_Obj_Enable:
-                // A stage of a tree or a seasonal object; a chest brings its loot instead.
+                // A stage of a tree or a seasonal object; a chest brings its loot instead, and
+                // the pipes and mechanisms mend the quests that wait for them.
                 if (!game::ChestProduct::IsChestKind(type)) effect.counted.push_back(type);
+                for (game::ObjectType quest : QuestsMovedOnBy(type))
+                    effect.counted.push_back(quest);
                 break;
             case A::Act_Obj_Upgrade:
-                if (obj.IsFarm()) {
+                if (dynamic_cast<const game::QuestObject*>(&obj)) {
+                    // A stage of a quest, which may move on the quests chained to it.
+                    effect.counted.push_back(type);
+                    for (game::ObjectType next : QuestsMovedOnBy(type)) {
+                        effect.counted.push_back(next);
+                    }
+                } else if (obj.IsFarm()) {
                     effect.counted.push_back(game::ObjectType::Obj_Farm01);
                 } else {
                     // The old building leaves the map and the next level's takes its place.
@@ -289,6 +303,31 @@ private:
                 break;
         }
         return effect;
+    }
+
+    // The quests that another object's job moves on, by the kind of that object: a patient
+    // player works the partner of a quest that waits.
+    static std::vector<game::ObjectType> QuestsMovedOnBy(game::ObjectType type) {
+        using O = game::ObjectType;
+        switch (type) {
+            case O::Obj_chest09_pipe:
+                return {O::Obj_uniqobjquest_q8, O::Obj_uniqobjquest_q22, O::Obj_uniqobjquest_q23,
+                        O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
+            case O::Obj_chest08_mechanism:
+                return {O::Obj_uniqobjquest_q6};
+            case O::Obj_uniqobjquest_q2:
+                return {O::Obst_inv_it5};  // the raccoons leave an item pickup
+            case O::Obj_uniqobjquest_q9:
+                return {O::Obj_uniqobjquest_q16};
+            case O::Obj_uniqobjquest_q16:
+                return {O::Obj_uniqobjquest_q9};
+            case O::Obj_uniqobjquest_q22:
+                return {O::Obj_uniqobjquest_q23, O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
+            case O::Obj_uniqobjquest_q23:
+                return {O::Obj_uniqobjquest_q22, O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
+            default:
+                return {};
+        }
     }
 
     // Kinds of one family count as one (a second stone is a stone), as the tasks count them.
@@ -364,12 +403,22 @@ private:
                            [](const engine::Collider2D* c) { return c->enabled(); });
     }
 
+    // The object that answers taps on the listed one's scene object: a garden tree grown into
+    // its quest, a quest turned into a market or a chest hands over to the part now switched on.
+    static game::BaseObject* TakenOver(game::BaseObject* listed) {
+        if (!listed || listed->enabled()) return listed;
+        for (game::BaseObject* other : listed->GetComponents<game::BaseObject>()) {
+            if (other->enabled()) return other;
+        }
+        return listed;
+    }
+
     // The objects of the level that offer an action now, in id order.
     static std::vector<std::pair<game::BaseObject*, A>> Offers() {
         std::vector<std::pair<game::BaseObject*, A>> offers;
         game::ActionsQueueManager& queue = *game::ActionsQueueManager::I();
         for (const auto& ref : game::ObjectsManager::I()->objectsList) {
-            game::BaseObject* obj = ref.Get();
+            game::BaseObject* obj = TakenOver(ref.Get());
             if (!obj || !obj->gameObject()->activeInHierarchy()) continue;
             if (queue.HasActionFor(obj)) continue;  // a second tap would cancel it
             if (!Tappable(*obj)) continue;
@@ -507,7 +556,7 @@ private:
         session_.Tap(id);
         // A tap the level turned down (a popup instead of a job) is not tried again until the
         // level has changed a little.
-        game::BaseObject* obj = session_.Object(id);
+        game::BaseObject* obj = TakenOver(session_.Object(id));
         if (obj && !game::ActionsQueueManager::I()->HasActionFor(obj)) {
             if (onTap) onTap("         refused: " + RefusalShown(*obj));
             refused_.push_back({id, LevelTime() + kRefusalPause});

@@ -157,6 +157,7 @@ public:
         CheckReach();
         CheckWells();
         CheckPairs();
+        CheckQuests();
         return std::move(problems_);
     }
 
@@ -596,6 +597,72 @@ private:
         for (const auto& [key, list] : stations) {
             if (list.size() % 2 == 1) {
                 Report(Obj(*list.back()) + " is a cableway station without a partner");
+            }
+        }
+    }
+
+    // Quests that only another object of the level moves on: without it they never finish.
+    void CheckQuests() {
+        using O = ObjectType;
+        std::map<ObjectType, int> count;
+        int pipes = 0;
+        for (const game::LDObject& o : level_.objects) {
+            const auto t = static_cast<ObjectType>(o.type);
+            ++count[t];
+            if (GC::IsPipe(t)) ++pipes;
+        }
+        for (const game::LDEnemyInfo& enemy : level_.enemies) {
+            ++count[static_cast<ObjectType>(enemy.objectType)];
+        }
+        const bool lab = count[O::Obj_AlchemyLab] > 0 ||
+                         std::any_of(level_.objects.begin(), level_.objects.end(), [](auto& o) {
+                             return GC::IsBuildingPlace(static_cast<ObjectType>(o.type)) &&
+                                    o.additionalInfo_1 == 25;
+                         });
+        const bool cub = count[O::kObject_Enemy_Bearsmall] > 0 || count[O::Obst_Bearsmall] > 0;
+        auto needs = [this](const game::LDObject& o, bool present, const std::string& partner) {
+            if (!present) Report(Obj(o) + " waits for " + partner + ", and the level has none");
+        };
+        for (const game::LDObject& o : level_.objects) {
+            switch (static_cast<ObjectType>(o.type)) {
+                case O::Obj_uniqobjquest_q3:
+                case O::Obj_uniqobjquest_q7:
+                    needs(o, cub, "a bear cub");
+                    break;
+                case O::Obj_uniqobjquest_q6:
+                    needs(o, count[O::Obj_chest08_mechanism] > 0, "a mechanism chest");
+                    break;
+                case O::Obj_uniqobjquest_q8:
+                    // A fountain without a pipe number is repaired when it is placed (not on
+                    // level 24, which the checker cannot tell).
+                    if (o.additionalInfo_3 % 1000 != 0) {
+                        needs(o, pipes > 0, "a pipe chest");
+                    }
+                    break;
+                case O::Obj_uniqobjquest_q9:
+                    needs(o, count[O::Obj_uniqobjquest_q16] > 0, "Obj_uniqobjquest_q16");
+                    break;
+                case O::Obj_uniqobjquest_q16:
+                    needs(o, count[O::Obj_uniqobjquest_q9] > 0, "Obj_uniqobjquest_q9");
+                    break;
+                case O::Obj_uniqobjquest_q19:
+                    needs(o, lab, "an alchemy laboratory");
+                    break;
+                case O::Obj_uniqobjquest_q22:
+                    needs(o, count[O::Obj_uniqobjquest_q23] > 0, "Obj_uniqobjquest_q23");
+                    if (pipes < 3) {
+                        Report(Obj(o) + " waits for three valves, and the level has " +
+                               std::to_string(pipes) + " pipe chests");
+                    }
+                    break;
+                case O::Obj_uniqobjquest_q23:
+                    needs(o, count[O::Obj_uniqobjquest_q22] > 0, "Obj_uniqobjquest_q22");
+                    break;
+                case O::Obj_uniqobjquest_q24:
+                    needs(o, count[O::Obj_uniqobjquest_q23] > 0, "Obj_uniqobjquest_q23");
+                    break;
+                default:
+                    break;
             }
         }
     }

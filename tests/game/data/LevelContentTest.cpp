@@ -346,6 +346,42 @@ const FaultCase kFaults[] = {
              R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 48, "object_pointId": 3}])";
      },
      "object 2 (Obj_GardenTree) needs water from a well, and the level has no well"},
+    {"quest 9 without the quest 16 that finishes it",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 400, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_uniqobjquest_q9) waits for Obj_uniqobjquest_q16, and the level has none"},
+    {"quest 23 without the quest 22 that starts it",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 445, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_uniqobjquest_q23) waits for Obj_uniqobjquest_q22, and the level has none"},
+    {"quest 22 with too few pipes for its valves",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 444, "object_pointId": 3}, {"id": 3, "type": 445, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_uniqobjquest_q22) waits for three valves, and the level has 0 pipe chests"},
+    {"quest 6 without a mechanism chest",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 397, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_uniqobjquest_q6) waits for a mechanism chest"},
+    {"quest 19 without an alchemy laboratory",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 438, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_uniqobjquest_q19) waits for an alchemy laboratory"},
+    {"quest 3 without its bear cub",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 394, "object_pointId": 3}])";
+     },
+     "object 2 (Obj_uniqobjquest_q3) waits for a bear cub"},
 };
 
 TEST_F(ContentTest, CheckerFindsEachFault) {

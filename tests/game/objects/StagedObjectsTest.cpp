@@ -13,6 +13,7 @@
 #include "game/rules/TaskManager.h"
 #include "game/templates/StagedTemplates.h"
 #include "toolkit/Sprite.h"
+#include "toolkit/TouchItem.h"
 
 namespace {
 
@@ -136,6 +137,12 @@ TEST_F(StagedObjectsTest, AGardenTreePlacedForQuest10HandsOverOnceGrown) {
     EXPECT_EQ(quest->additionalInfo_2, 5);
     EXPECT_EQ(quest->additionalInfo_3, 6);
     EXPECT_TRUE(Point(2)->ContainsObject(quest));
+    // A tap on the grown tree reaches the quest, which now takes the jobs.
+    game::BaseObject* selected = nullptr;
+    game::GameLogicManager::I()->event_selectedObjectChanged.Add(
+        [&](game::BaseObject* obj) { selected = obj; });
+    dynamic_cast<toolkit::TouchItem*>(tree->uiItem.Get())->OnClick.Raise();
+    EXPECT_EQ(selected, quest);
 }
 
 }  // namespace

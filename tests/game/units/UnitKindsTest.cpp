@@ -14,6 +14,7 @@
 #include "game/objects/Obstacle.h"
 #include "game/objects/Portal.h"
 #include "game/objects/ProductionBuilding.h"
+#include "game/objects/QuestObject.h"
 #include "game/objects/WaterColumn.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
@@ -342,6 +343,27 @@ TEST_F(FiremanTest, ItThrowsWaterOrBlowsItsHornByTheJobAndShowsTheProps) {
         EXPECT_EQ(Played(AudioClipId::sound_fireman_water), std::string(c.anim) == "hit");
         EXPECT_EQ(Played(AudioClipId::sound_fireman_horn), std::string(c.anim) == "honk");
     }
+}
+
+// On the smithy quest after its first stage the horn is the work: it closes the horn a while
+// after starting and moves the quest on when it ends.
+TEST_F(FiremanTest, ItsHornClosesTheSmithysHornAndMovesTheQuestOn) {
+    auto* house = level.Add<House>(O::Obj_FiremanHouse01, 1);
+    Fireman* fireman = Firemen(house)[0];
+    Out(fireman);
+    auto* smithy = dynamic_cast<QuestObject*>(level.Add(O::Obj_uniqobjquest_q1, 3));
+    ASSERT_NE(smithy, nullptr);
+    smithy->state = QuestObject::State::stage2;
+    fireman->target = smithy;
+    fireman->currentAction = A::Act_Obj_Upgrade;
+    fireman->PlayAnimation(A::Act_Obj_Upgrade, "");
+    EXPECT_EQ(fireman->animator->CurrentState(), "honk");
+    level.StepSeconds(4.2);
+    EXPECT_TRUE(smithy->GetComponent<engine::BoxCollider2D>()->enabled());
+    level.StepSeconds(0.2);
+    EXPECT_FALSE(smithy->GetComponent<engine::BoxCollider2D>()->enabled());
+    fireman->HonkFinished();
+    EXPECT_EQ(smithy->state, QuestObject::State::stage3);
 }
 
 TEST_F(FiremanTest, ItChoosesTheShortestQueueThenTheNearestWellThenTheFirstRegistered) {
