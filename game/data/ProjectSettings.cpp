@@ -44,7 +44,8 @@ void ProjectSettings::ApplyCursor(bool systemCursor) {
     if (systemCursor) {
         engine::Cursor::SetSystemCursor();
     } else {
-        engine::Cursor::SetCursor(engine::Paths::FindData(std::string(cursorTexture)), {0.0f, 0.0f});
+        engine::Cursor::SetCursor(engine::Paths::FindData(std::string(cursorTexture)),
+                                  {0.0f, 0.0f});
     }
 }
 

@@ -351,8 +351,8 @@ void SdlBackend::SetCursorPicture(const std::filesystem::path& picture, int hotX
     if (!picture.empty()) {
         int w = 0, h = 0;
         if (!PngSize(picture, w, h) || w > kMaxCursorSide || h > kMaxCursorSide) {
-            Log::Warning("The cursor picture " + picture.string() +
-                         " is not a PNG of at most " + std::to_string(kMaxCursorSide) +
+            Log::Warning("The cursor picture " + picture.string() + " is not a PNG of at most " +
+                         std::to_string(kMaxCursorSide) +
                          " pixels a side; the system cursor stays");
         } else if (SDL_Surface* s = IMG_Load(picture.c_str())) {
             made = SDL_CreateColorCursor(s, std::clamp(hotX, 0, w - 1), std::clamp(hotY, 0, h - 1));
