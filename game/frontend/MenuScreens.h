@@ -2,6 +2,8 @@
 // buttons, and fade their shade in and out with the bottom bar.
 #pragma once
 
+#include <functional>
+
 #include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowManager.h"
 #include "toolkit/Sprite.h"
@@ -13,6 +15,10 @@ void Show(vhWindowManager* windows, const char* window);
 void OpenTrophies(vhWindowManager* windows);
 void OpenArtefacts(vhWindowManager* windows);
 void OpenSettings(vhWindowManager* windows);
+
+// Asks in "ConfirmPanel" whether to delete the selected profile: Yes runs `yes`, No goes back to
+// "PlayersPanel". Nothing while fewer than two profiles exist.
+void AskToDeleteSelectedProfile(std::function<void()> yes);
 
 // The scene's black shade at alpha; nothing without one.
 void SetShade(toolkit::Sprite* shade, float alpha);
