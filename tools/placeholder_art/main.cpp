@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Extras.h"
 #include "Names.h"
 #include "Paint.h"
 
@@ -210,6 +211,7 @@ int main(int argc, char** argv) {
         ok = WritePictures(out, pictures->second);
         collections.erase(pictures);
     }
+    ok = art::WriteExtras(out, collections) && ok;
     int count = 0;
     for (const auto& [name, sprites] : collections) {
         ok = WriteCollection(folder, name, sprites) && ok;
