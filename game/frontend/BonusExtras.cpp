@@ -9,6 +9,7 @@
 #include "engine/Paths.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
+#include "game/frontend/ImageFile.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MenuScreens.h"
 #include "game/gui/vhWindowManager.h"
@@ -111,8 +112,8 @@ ExtrasCopy::Result ExtrasCopy::CopyInto(const fs::path& source, const fs::path& 
 
 // ---- the extras window ----
 
-void BonusPanel::OnStartShow() {
-    vhWindowCustomClip::OnStartShow();
+void BonusPanel::Show() {
+    vhWindowCustomClip::Show();
     complexityInt = Player::I().SelectedPlayerData().complexity;
 }
 
@@ -137,6 +138,12 @@ void BonusPanel::OnButtonSketch_Clicked(toolkit::TouchItem*) {
 
 void BonusPanel::OnButtonGuide_Clicked(toolkit::TouchItem*) {
     Close(this);
+    // Only a guide that is there gives the quit button back when it closes.
+    vhWindowManager* w = Windows();
+    if (w == nullptr || w->FindWindow("CollectorsGuidePanel") == nullptr) {
+        engine::Log::Warning("The menu has no walkthrough guide");
+        return;
+    }
     if (MainMenuManager::Inited()) MainMenuManager::I()->SetExitButtonActive(false);
     SwitchTo("CollectorsGuidePanel");
 }
@@ -235,8 +242,8 @@ void CollectorsMusicPanel::OnCreate() {
     }
 }
 
-void CollectorsMusicPanel::OnStartShow() {
-    vhWindowCustomClip::OnStartShow();
+void CollectorsMusicPanel::Show() {
+    vhWindowCustomClip::Show();
     if (AudioFiles.empty()) {
         for (const Track& t : Tracks()) AudioFiles.emplace_back(t.file);
     }
@@ -299,8 +306,8 @@ void CollectorsWallpapersPanel::OnEnable() {
     ListWallpapers();
 }
 
-void CollectorsWallpapersPanel::OnStartShow() {
-    vhWindowCustomClip::OnStartShow();
+void CollectorsWallpapersPanel::Show() {
+    vhWindowCustomClip::Show();
     ListWallpapers();
 }
 
@@ -337,6 +344,20 @@ void CollectorsWallpapersPanel::OnButtonOk_Clicked(toolkit::TouchItem*) {
 }
 
 // ---- the sketches ----
+
+void SketchPicture::OnEnable() {
+    if (loaded_) return;
+    loaded_ = true;
+    toolkit::Sprite* s = sprite.Get();
+    auto picture = ImageFile::AsCollection(path, "sketch");
+    if (s == nullptr || !picture) return;
+    const toolkit::SpriteDefinition* def = picture->GetSprite(0);
+    s->SetSprite(picture, "sketch");
+    if (def != nullptr && width > 0.0f && def->size.x > 0.0f) {
+        const float k = width / def->size.x;
+        s->transform()->SetLocalScale({k, k, 1.0f});
+    }
+}
 
 void CollectorsSketchPanel::Show() {
     vhWindow::Show();

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "game/gui/vhWindow.h"
 #include "game/gui/vhWindowCustomClip.h"
+#include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 #include "toolkit/TouchItem.h"
 
@@ -58,9 +59,7 @@ public:
     void OnButtonCreate_Clicked(toolkit::TouchItem* item = nullptr);
     void OnButtonDelete_Clicked(toolkit::TouchItem* item = nullptr);
     void UpdateButtons() {}
-
-protected:
-    void OnStartShow() override;
+    void Show() override;
 
 private:
     int complexityInt = 0;
@@ -112,9 +111,11 @@ public:
     // The packaged file of a track's file name.
     static std::filesystem::path GetAudioPath(const std::string& name);
 
+    // Every show, animated or not: the track files, and the game's music paused.
+    void Show() override;
+
 protected:
     void OnCreate() override;
-    void OnStartShow() override;
     std::string Save(const std::filesystem::path& folder) override;
 };
 
@@ -126,13 +127,28 @@ public:
     void OnButtonOk_Clicked(toolkit::TouchItem* item = nullptr);
     static std::filesystem::path WallpaperFolder();
 
+    void Show() override;
+
 protected:
     void OnEnable() override;
-    void OnStartShow() override;
     std::string Save(const std::filesystem::path& folder) override;
 
 private:
     void ListWallpapers();
+};
+
+// A sketch page's picture, read from its file the first time the page shows.
+class SketchPicture : public engine::Behaviour {
+public:
+    std::string path;  // under the data folder
+    engine::Ref<toolkit::Sprite> sprite;
+    float width = 0.0f;  // shown this wide, its proportions kept
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool loaded_ = false;
 };
 
 class CollectorsSketchPanel : public vhWindow {

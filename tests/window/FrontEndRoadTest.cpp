@@ -173,6 +173,12 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     }
     ASSERT_TRUE(WaitScene("MainMenu"));
     Frames(45);
+    // A first start asks about privacy before the menu can be used.
+    Shot("road_2_privacy");
+    ASSERT_TRUE(Click("MainMenu/Privacy/AgeQuestion/Button16OrOver"));
+    Frames(2);
+    ASSERT_TRUE(Click("MainMenu/Privacy/Consent/ButtonDecline"));
+    Frames(2);
     Shot("road_2_menu");
 
     ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonPlayers"));
