@@ -77,6 +77,9 @@ public:
     }
     const std::filesystem::path& cursorPicture() const { return cursorPicture_; }
 
+    // Whether the picture file decodes; backends that draw nothing cannot tell and say yes.
+    virtual bool DecodesPicture(const std::filesystem::path& path) { return true; }
+
 private:
     bool fullScreen_ = false;
     std::filesystem::path cursorPicture_;

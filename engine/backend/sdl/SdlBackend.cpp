@@ -370,6 +370,13 @@ void SdlBackend::SetCursorPicture(const std::filesystem::path& picture, int hotX
     impl_->cursor = made;
 }
 
+bool SdlBackend::DecodesPicture(const std::filesystem::path& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (s == nullptr) return false;
+    SDL_FreeSurface(s);
+    return true;
+}
+
 void SdlBackend::SetWindowSize(int width, int height) {
     if (impl_->window == nullptr || width <= 0 || height <= 0) return;
     SDL_SetWindowSize(impl_->window, width, height);
