@@ -6,7 +6,7 @@
 #include "engine/Prefs.h"
 #include "game/data/LocalizationManager.h"
 #include "game/frontend/AnalyticsManager.h"
-#include "game/frontend/LinkSettings.h"
+#include "game/data/LinkSettings.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "game/data/ProjectSettings.h"
 #include "game/data/TextParsing.h"
 #include "game/frontend/ImageFile.h"
-#include "game/frontend/LinkSettings.h"
+#include "game/data/LinkSettings.h"
 
 namespace game {
 

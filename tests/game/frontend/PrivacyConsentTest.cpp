@@ -4,7 +4,7 @@
 
 #include "FrontendTestSupport.h"
 #include "engine/Opener.h"
-#include "game/frontend/LinkSettings.h"
+#include "game/data/LinkSettings.h"
 #include "game/frontend/PrivacyConsent.h"
 
 namespace fronttest {

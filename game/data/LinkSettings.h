@@ -23,6 +23,12 @@ public:
     static constexpr const char* kAnalyticsPrivacyPage = "analytics_privacy_page";
     static constexpr const char* kAdKeyAndroid = "ad_key_android";
     static constexpr const char* kAdKeyIos = "ad_key_ios";
+    static constexpr const char* kOtherGamesAndroid = "other_games_android";
+    static constexpr const char* kOtherGamesIos = "other_games_ios";
+    static constexpr const char* kOtherGamesMac = "other_games_mac";
+    static constexpr const char* kRateAndroid = "rate_page_android";
+    static constexpr const char* kRateIos = "rate_page_ios";
+    static constexpr const char* kRateMac = "rate_page_mac";
 
     // The packaged file, read on first use.
     static const LinkSettings& I();

@@ -1,4 +1,4 @@
-#include "game/frontend/LinkSettings.h"
+#include "game/data/LinkSettings.h"
 
 #include <memory>
 #include <set>
