@@ -100,9 +100,10 @@ ExtrasCopy::Result ExtrasCopy::CopyInto(const fs::path& source, const fs::path& 
         }
         if (ec != std::errc::file_exists) {
             r.problem = "cannot copy to " + target.string() + ": " + ec.message();
-            // A partly written copy is no use to the player.
+            // The name was free and a taken one fails before anything is written, so a file
+            // there now is our own partial copy, of no use to the player.
             std::error_code ignored;
-            if (fs::exists(target, ignored) && !fs::exists(source, ignored)) fs::remove(target);
+            if (fs::exists(target, ignored)) fs::remove(target, ignored);
             return r;
         }
     }
