@@ -4,9 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Opener.h"
 #include "engine/Prefs.h"
+#include "game/data/LinkSettings.h"
 #include "game/data/LocalizationManager.h"
 #include "game/frontend/AnalyticsManager.h"
-#include "game/data/LinkSettings.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
 #include "engine/Screen.h"
+#include "game/data/LinkSettings.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/TextParsing.h"
 #include "game/frontend/ImageFile.h"
-#include "game/data/LinkSettings.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "FrontendTestSupport.h"
 #include "engine/Opener.h"
-#include "game/data/ProjectSettings.h"
 #include "game/data/LinkSettings.h"
+#include "game/data/ProjectSettings.h"
 #include "game/frontend/StoreLinks.h"
 
 namespace fronttest {
