@@ -10,10 +10,13 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Opener.h"
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "game/data/Player.h"
+#include "game/data/ProjectSettings.h"
+#include "game/gui/CommonDialogs.h"
 #include "game/scenes/FrontendScenes.h"
 
 namespace {
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(*backend);
+    engine::Opener::SetLauncher(&engine::Opener::DesktopLauncher);
+    game::SettingsPanel::cursorHandler = &game::ProjectSettings::ApplyCursor;
+    game::RatePanel::openUrlHandler = [](const std::string& url) { engine::Opener::Open(url); };
     game::Player::screenModeHandler = [&backend](bool fullscreen, int width, int height) {
         backend->SetFullScreen(fullscreen);
         if (!fullscreen) backend->SetWindowSize(width, height);
@@ -97,5 +103,7 @@ int main(int argc, char** argv) {
         engine.Frame();
     }
     game::Player::screenModeHandler = nullptr;
+    game::SettingsPanel::cursorHandler = nullptr;
+    game::RatePanel::openUrlHandler = nullptr;
     return 0;
 }

@@ -23,4 +23,8 @@ void Screen::SetFullScreen(bool fullScreen) {
     if (detail::World* w = detail::TryWorld()) w->backend.SetFullScreen(fullScreen);
 }
 
+Rect Screen::safeArea() {
+    return {0.0f, 0.0f, static_cast<float>(width()), static_cast<float>(height())};
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The screen the game draws on: its size in pixels and its full-screen mode.
 #pragma once
 
+#include "engine/Math.h"
+
 namespace engine {
 
 class Screen {
@@ -10,6 +12,9 @@ public:
     static int height();
     static bool fullScreen();
     static void SetFullScreen(bool fullScreen);
+    // The part of the screen no notch or rounded corner covers, in pixels from the lower left;
+    // a desktop window has none, so it is the whole screen.
+    static Rect safeArea();
 };
 
 }  // namespace engine

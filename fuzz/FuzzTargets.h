@@ -4,6 +4,7 @@
 // hold for any input held; the entry points abort when it did not, which the fuzzer reports.
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,12 +13,15 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/Opener.h"
 #include "game/data/ConfigParser.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelRecords.h"
+#include "game/data/LinkSettings.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/ProjectSettings.h"
 #include "game/data/ResourcesAmount.h"
+#include "game/frontend/StoreLinks.h"
 
 namespace fuzz {
 
@@ -137,6 +141,28 @@ inline bool Settings(std::string_view text) {
     settings.ApplySettingsText(text);
     constexpr int bound = game::ProjectSettings::maxComplexityHardDelta;
     return settings.complexityHardDelta >= -bound && settings.complexityHardDelta <= bound;
+}
+
+// The link settings: any text gives values of one line each, never a crash.
+inline bool LinkSettingsFile(std::string_view text) {
+    game::LinkSettings links;
+    links.Parse(text);
+    for (const char* key : {game::LinkSettings::kStorePage, game::LinkSettings::kFeedbackMail}) {
+        if (links.Get(key).find('\n') != std::string::npos) return false;
+    }
+    return true;
+}
+
+// The portal's website file: whatever it holds, the button gets a web address it may open, of
+// under the portal's limit, or none.
+inline bool PortalLink(std::string_view text) {
+    const std::string url = game::Quorvelbutton::ParseWebsiteFile(text);
+    if (url.empty()) return true;
+    std::string scheme = url.substr(0, 8);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool web = scheme.rfind("http://", 0) == 0 || scheme.rfind("https://", 0) == 0;
+    return web && engine::Opener::IsOpenable(url) &&
+           url.size() < game::Quorvelbutton::kMaxAddressLength;
 }
 
 // Keeps the parsers' warnings about bad input off the console while fuzzing.

@@ -2,6 +2,7 @@
 // The headless backend implements it for tests; the SDL one for the window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,19 @@ public:
     virtual int CreateRenderTexture(int width, int height) { return -1; }
     virtual void ReleaseRenderTexture(int id) {}
 
+    // The mouse cursor: a picture file with its hot spot, or the system's own (empty path).
+    // Backends without a pointer keep what was asked for only.
+    virtual void SetCursorPicture(const std::filesystem::path& picture, int hotX, int hotY) {
+        cursorPicture_ = picture;
+    }
+    const std::filesystem::path& cursorPicture() const { return cursorPicture_; }
+
+    // Whether the picture file decodes; backends that draw nothing cannot tell and say yes.
+    virtual bool DecodesPicture(const std::filesystem::path& path) { return true; }
+
 private:
     bool fullScreen_ = false;
+    std::filesystem::path cursorPicture_;
 };
 
 }  // namespace engine

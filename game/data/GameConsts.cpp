@@ -4,22 +4,29 @@
 #include <charconv>
 #include <cstdio>
 
+#include "game/data/LinkSettings.h"
 #include "game/data/generated/KeyTables.h"
 
 namespace game {
 
-const std::string GameConsts::InGameConstants::OtherGamesURL_Android =
-    "https://hamlet-builders.example.org/android/more-games";
-const std::string GameConsts::InGameConstants::OtherGamesURL_IOS =
-    "https://hamlet-builders.example.org/apple/more-games";
-const std::string GameConsts::InGameConstants::OtherGamesURL_MAC =
-    "https://hamlet-builders.example.org/apple/more-games";
-const std::string GameConsts::InGameConstants::RateURL_Android =
-    "https://hamlet-builders.example.org/android/rate";
-const std::string GameConsts::InGameConstants::RateURL_IOS =
-    "https://hamlet-builders.example.org/apple/rate-ios";
-const std::string GameConsts::InGameConstants::RateURL_MAC =
-    "https://hamlet-builders.example.org/apple/rate-mac";
+std::string GameConsts::InGameConstants::OtherGamesURL_Android() {
+    return LinkSettings::I().Get(LinkSettings::kOtherGamesAndroid);
+}
+std::string GameConsts::InGameConstants::OtherGamesURL_IOS() {
+    return LinkSettings::I().Get(LinkSettings::kOtherGamesIos);
+}
+std::string GameConsts::InGameConstants::OtherGamesURL_MAC() {
+    return LinkSettings::I().Get(LinkSettings::kOtherGamesMac);
+}
+std::string GameConsts::InGameConstants::RateURL_Android() {
+    return LinkSettings::I().Get(LinkSettings::kRateAndroid);
+}
+std::string GameConsts::InGameConstants::RateURL_IOS() {
+    return LinkSettings::I().Get(LinkSettings::kRateIos);
+}
+std::string GameConsts::InGameConstants::RateURL_MAC() {
+    return LinkSettings::I().Get(LinkSettings::kRateMac);
+}
 
 namespace {
 

@@ -11,14 +11,15 @@ namespace game {
 
 class GameConsts {
 public:
-    // Store links of the edition (the rate window opens RateURL_Android).
+    // Store links of the edition (the rate window opens RateURL_Android), read from the link
+    // settings; empty when they have none.
     struct InGameConstants {
-        static const std::string OtherGamesURL_Android;
-        static const std::string OtherGamesURL_IOS;
-        static const std::string OtherGamesURL_MAC;
-        static const std::string RateURL_Android;
-        static const std::string RateURL_IOS;
-        static const std::string RateURL_MAC;
+        static std::string OtherGamesURL_Android();
+        static std::string OtherGamesURL_IOS();
+        static std::string OtherGamesURL_MAC();
+        static std::string RateURL_Android();
+        static std::string RateURL_IOS();
+        static std::string RateURL_MAC();
     };
 
     // Seconds an action lasts when the action table gives no time; 0 outside Build .. Repair.

@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/Cursor.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Opener.h"
 #include "engine/Paths.h"
+#include "game/data/Player.h"
 #include "game/data/TextParsing.h"
 
 namespace game {
@@ -24,6 +27,7 @@ std::string_view ValueOf(std::string_view line) {
 
 void ProjectSettings::DoAwake() {
     engine::Application::SetTargetFrameRate(60);
+    ApplyCursor(Player::I().SystemCursor());
     LoadSettings();
 }
 
@@ -33,8 +37,15 @@ std::optional<std::string> ProjectSettings::UrlToOpenAtExit() const {
 }
 
 void ProjectSettings::DoDestroy() {
-    if (const auto page = UrlToOpenAtExit()) {
-        engine::Log::Warning("No link opener is available; not opening " + *page);
+    if (const auto page = UrlToOpenAtExit()) engine::Opener::Open(*page);
+}
+
+void ProjectSettings::ApplyCursor(bool systemCursor) {
+    if (systemCursor) {
+        engine::Cursor::SetSystemCursor();
+    } else {
+        engine::Cursor::SetCursor(engine::Paths::FindData(std::string(cursorTexture)),
+                                  {0.0f, 0.0f});
     }
 }
 

@@ -17,7 +17,7 @@ public:
     // The app-wide instance is ProjectSettings::I(); setting it up reads the settings.
     ProjectSettings() = default;
 
-    // Fixes the frame rate and reads the settings.
+    // Fixes the frame rate, sets the cursor the player chose and reads the settings.
     void DoAwake() override;
     // Opens `url` when the game ends after a launch of another type than 1.
     void DoDestroy() override;
@@ -34,6 +34,9 @@ public:
     // Launch types 1 and 2 start the game; 3 and 4 only with a page to open at the end.
     bool IsLaunchAccepted() const;
     std::optional<std::string> UrlToOpenAtExit() const;
+    // The system's cursor, or the game's own picture (`cursorTexture`) with its hot spot at
+    // the top left.
+    static void ApplyCursor(bool systemCursor);
 
     // Seconds taken off the star limits on the hard difficulty; read within a day either way.
     int complexityHardDelta = 0;
@@ -50,6 +53,8 @@ public:
     bool isDaskin_build = false;
     bool isPlinor_build = false;
     bool showLocalizedGameName = false;
+    // The game's own cursor picture, under the data folder.
+    static constexpr std::string_view cursorTexture = "GUI/cursor.png";
     bool isInit = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/Pictures.h"
 
 namespace game {
 
@@ -102,6 +103,12 @@ std::shared_ptr<const toolkit::SpriteCollection> ImageFile::AsCollection(
     std::string problem;
     if (!ReadSize(engine::Paths::FindData(relativePath), width, height, problem)) {
         engine::Log::Error("The picture is skipped: " + problem);
+        return nullptr;
+    }
+    // The header was sound; a body that does not decode is skipped all the same.
+    if (!engine::Pictures::Decodes(engine::Paths::FindData(relativePath))) {
+        engine::Log::Warning("The picture is skipped: " +
+                             engine::Paths::FindData(relativePath).string() + " does not decode");
         return nullptr;
     }
     auto collection = std::make_shared<toolkit::SpriteCollection>("file:" + relativePath);

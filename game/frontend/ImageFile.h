@@ -22,7 +22,7 @@ struct ImageFile {
 
     // A collection of one sprite named `spriteName` showing the file (a path under the data
     // folder, as sprites name their pages), its size in pixels; null, with the problem logged,
-    // when the file does not pass ReadSize.
+    // when the file does not pass ReadSize or, on a backend that decodes, does not decode.
     static std::shared_ptr<const toolkit::SpriteCollection> AsCollection(
         const std::string& relativePath, const std::string& spriteName);
 };

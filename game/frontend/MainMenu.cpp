@@ -265,23 +265,10 @@ void PlayersPanel::OnButtonCreate_Clicked(toolkit::TouchItem*) {
 }
 
 void PlayersPanel::OnButtonDelete_Clicked(toolkit::TouchItem*) {
-    Player& player = Player::I();
-    if (player.Ids().size() < 2) return;
-    GUIPanelsParams::confirmTitle = L("profiles_txt_header");
-    std::string body = L("profiles_dlg_delete_confirm");
-    const std::string name = player.SelectedId();
-    if (const auto at = body.find("{0}"); at != std::string::npos) {
-        body.replace(at, 3, name);
-    } else {
-        body += " " + name;
-    }
-    GUIPanelsParams::confirmBody = body;
     const engine::Ref<PlayersPanel> self(this);
-    GUIPanelsParams::OnConfirmYes = [self] {
+    menu::AskToDeleteSelectedProfile([self] {
         if (PlayersPanel* p = self.Get()) p->OnDeleteConfirmed();
-    };
-    GUIPanelsParams::OnConfirmNo = [] { SwitchTo("PlayersPanel"); };
-    SwitchTo("ConfirmPanel");
+    });
 }
 
 void PlayersPanel::OnDeleteConfirmed() {

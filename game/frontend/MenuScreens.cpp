@@ -4,7 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/data/LocalizationManager.h"
+#include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "game/gui/CommonDialogs.h"
 
 namespace game::menu {
 
@@ -24,6 +27,27 @@ void OpenArtefacts(vhWindowManager* windows) {
 void OpenSettings(vhWindowManager* windows) {
     Show(windows, "SettingsPanel");
     AnalyticsManager::SettingsPanelOpened();
+}
+
+void AskToDeleteSelectedProfile(std::function<void()> yes) {
+    Player& player = Player::I();
+    if (player.Ids().size() < 2) return;
+    GUIPanelsParams::confirmTitle = LocalizationManager::GetLocalizedString("profiles_txt_header");
+    std::string body = LocalizationManager::GetLocalizedString("profiles_dlg_delete_confirm");
+    const std::string name = player.SelectedId();
+    if (const auto at = body.find("{0}"); at != std::string::npos) {
+        body.replace(at, 3, name);
+    } else {
+        body += " " + name;
+    }
+    GUIPanelsParams::confirmBody = body;
+    GUIPanelsParams::OnConfirmYes = std::move(yes);
+    GUIPanelsParams::OnConfirmNo = [] {
+        if (vhWindowManager* w = vhSingleWindowManager::GetWndManager())
+            w->ChangeWndTo("PlayersPanel", true, true, true);
+    };
+    if (vhWindowManager* w = vhSingleWindowManager::GetWndManager())
+        w->ChangeWndTo("ConfirmPanel", true, true, true);
 }
 
 void SetShade(toolkit::Sprite* shade, float alpha) {

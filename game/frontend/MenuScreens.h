@@ -4,6 +4,8 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include <functional>
+
 #include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowManager.h"
 #include "toolkit/Sprite.h"
@@ -15,6 +17,10 @@ void Show(vhWindowManager* windows, const char* window);
 void OpenTrophies(vhWindowManager* windows);
 void OpenArtefacts(vhWindowManager* windows);
 void OpenSettings(vhWindowManager* windows);
+
+// Asks in "ConfirmPanel" whether to delete the selected profile: Yes runs `yes`, No goes back to
+// "PlayersPanel". Nothing while fewer than two profiles exist.
+void AskToDeleteSelectedProfile(std::function<void()> yes);
 
 // The scene's black shade at alpha; nothing without one.
 void SetShade(toolkit::Sprite* shade, float alpha);

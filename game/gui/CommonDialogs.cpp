@@ -363,7 +363,7 @@ void CopyrightText::Start() {
 void RatePanel::OnButtonRateNow_Clicked(toolkit::TouchItem*) {
     Player::I().Save();
     HideSelf(this);
-    if (openUrlHandler) openUrlHandler(GameConsts::InGameConstants::RateURL_Android);
+    if (openUrlHandler) openUrlHandler(GameConsts::InGameConstants::RateURL_Android());
 }
 
 void RatePanel::OnButtonRateLater_Clicked(toolkit::TouchItem*) {

@@ -7,6 +7,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/gui/vhClipAnimation.h"
 #include "game/scenes/CommonDialogsLayout.h"
+#include "game/scenes/ExtrasLayout.h"
 #include "game/scenes/FrontendScenes.h"
 #include "game/scenes/GuideLayout.h"
 #include "game/scenes/SceneKit.h"
@@ -25,6 +26,8 @@ constexpr float kBackZ = 1500.0f;
 constexpr float kSceneryZ = 1400.0f;
 constexpr float kBarZ = 950.0f;
 constexpr float kShadeZ = 10.0f;
+// In front of every window, behind the scene's fade.
+constexpr float kPrivacyZ = 100.0f;
 
 SpriteButton* FacesOf(toolkit::TouchItem* item) {
     return item->gameObject()->GetComponent<SpriteButton>();
@@ -123,7 +126,7 @@ void BuildMainMenuScene() {
         Button(t, "ButtonPlay", Text("title_btn_play"), {0.0f, -40.0f, kBarZ}, {300.0f, 80.0f});
     play->OnClickItem.Add(manager, &MainMenuManager::MoveToMap);
 
-    const BottomBar bottom = MakeBottomBar(t, {0.0f, -320.0f, kBarZ}, {1000.0f, 90.0f});
+    const BottomBar bottom = MakeBottomBar(t, {0.0f, -320.0f, kBarZ}, {1180.0f, 90.0f});
     GameObject* bar = bottom.bar;
     manager->bottomPanelAnim = bottom.slide;
     BarButtons<MainMenuManager>(
@@ -133,9 +136,10 @@ void BuildMainMenuScene() {
             {"ButtonTrophies", "title_btn_trophies", &MainMenuManager::OpenAchievementsPanel},
             {"ButtonArtefacts", "title_btn_artefacts", &MainMenuManager::OpenArtefactsPanel},
             {"ButtonSettings", "title_btn_settings", &MainMenuManager::OpenSettingsPanel},
+            {"ButtonExtras", "title_btn_extras", &MainMenuManager::OpenBonusPanel},
             {"ButtonQuit", "title_btn_quit", &MainMenuManager::OnButtonQuit_Click},
         },
-        -392.0f, 196.0f);
+        -475.0f, 190.0f);
     manager->trophyButton = bar->transform()->Find("ButtonTrophies")->gameObject();
     manager->exitButton = bar->transform()->Find("ButtonQuit")->gameObject();
     // Phones and tablets have no way to quit a game from inside it.
@@ -152,7 +156,12 @@ void BuildMainMenuScene() {
     CollectorsGuidePanel* guide = BuildCollectorsGuidePanel(ui->transform());
     windows.push_back(guide);
     manager->CollectorsGuidePanel = guide->gameObject();
+    for (vhWindow* w : BuildExtrasWindows(ui->transform())) windows.push_back(w);
     manager->windowManager = WindowManagers(ui->transform(), windows);
+
+    BuildCornerButtons(t, kBarZ, kPrivacyZ);
+    // Play waits for the privacy question to be answered; the question covers the rest.
+    BuildPrivacy(t, kPrivacyZ, {play->gameObject()});
 
     manager->shadowScene = Shade(t, kShadeZ);
 }

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Cursor.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Opener.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
 #include "engine/ReadRequest.h"
+#include "engine/backend/headless/HeadlessEngine.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -257,3 +260,61 @@ TEST(Application, SystemLanguageFromLocaleNames) {
 }
 
 }  // namespace
+
+// Addresses reach the desktop's opener only as web pages or mail drafts, whole, as one argument.
+TEST(Opener, HandsOnOnlyWebAndMailAddresses) {
+    struct Case {
+        std::string address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.org/page?id=1", true},
+        {"http://example.org", true},
+        {"HTTPS://example.org", true},
+        {"mailto:team@example.org?subject=Hi%20there", true},
+        {"https://", false},
+        {"mailto:", false},
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org", false},
+        {"example.org", false},
+        {"--help", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\nrm -rf", false},
+        {"https://example.org/;reboot", true},  // harmless: no shell ever reads it
+        {"https://example.org/" + std::string(engine::Opener::kMaxLength, 'a'), false},
+    };
+    std::vector<std::vector<std::string>> started;
+    engine::Opener::SetLauncher([&](const std::vector<std::string>& arguments) {
+        started.push_back(arguments);
+        return true;
+    });
+    for (const Case& c : cases) {
+        started.clear();
+        EXPECT_EQ(engine::Opener::Open(c.address), c.opens) << c.address;
+        if (c.opens) {
+            ASSERT_EQ(started.size(), 1u) << c.address;
+            EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", c.address}));
+        } else {
+            EXPECT_TRUE(started.empty()) << c.address;
+        }
+    }
+    engine::Opener::ResetLauncher();
+}
+
+TEST(Opener, AnOpenerThatCannotStartIsAFailure) {
+    engine::Opener::SetLauncher([](const std::vector<std::string>&) { return false; });
+    EXPECT_FALSE(engine::Opener::Open("https://example.org"));
+    engine::Opener::ResetLauncher();
+}
+
+TEST(Cursor, TheRequestReachesTheBackend) {
+    engine::HeadlessEngine app;
+    engine::Cursor::SetCursor("cursor.png", {0.0f, 0.0f});
+    EXPECT_EQ(app.backend.cursorPicture(), fs::path("cursor.png"));
+    EXPECT_FALSE(engine::Cursor::IsSystem());
+    engine::Cursor::SetSystemCursor();
+    EXPECT_TRUE(app.backend.cursorPicture().empty());
+    EXPECT_TRUE(engine::Cursor::IsSystem());
+}

@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"action_table", fuzz::ActionTable},
                                            Target{"level_file", fuzz::LevelFile},
                                            Target{"string_table", fuzz::StringTable},
-                                           Target{"settings", fuzz::Settings}),
+                                           Target{"settings", fuzz::Settings},
+                                           Target{"link_settings", fuzz::LinkSettingsFile},
+                                           Target{"portal_link", fuzz::PortalLink}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,12 +15,14 @@
 #include "app/LevelOnScreen.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "game/core/AppTimer.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/Player.h"
 #include "game/frontend/Guide.h"
 #include "game/frontend/MetaMap.h"
+#include "game/frontend/PrivacyConsent.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/rules/ActionsQueueManager.h"
@@ -176,6 +178,12 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     }
     ASSERT_TRUE(WaitScene("MainMenu"));
     Frames(45);
+    // A first start asks about privacy before the menu can be used.
+    Shot("road_2_privacy");
+    ASSERT_TRUE(Click("MainMenu/Privacy/AgeQuestion/Button16OrOver"));
+    Frames(2);
+    ASSERT_TRUE(Click("MainMenu/Privacy/Consent/ButtonDecline"));
+    Frames(2);
     Shot("road_2_menu");
 
     ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonPlayers"));
@@ -274,6 +282,8 @@ TEST_F(FrontEndRoadTest, TheGuideAndTheCollectionOnScreen) {
     player.AddPlayer("Ida");
     player.SelectPlayer("Ida");
     for (const int id : {0, 4, 7, 9}) player.collectionitemUnlock()[id] = 1;
+    // The privacy question was answered on an earlier start.
+    engine::Prefs::SetInt(game::PrivacyPolicyManager::PrivacyAnsweredKey, 1);
     engine::SceneManager::LoadScene(game::kMainMenuSceneName);
     ASSERT_TRUE(WaitScene("MainMenu"));
     Frames(45);

@@ -4,10 +4,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "WindowTestSupport.h"
 #include "engine/Collider2D.h"
 #include "engine/Draw.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "game/frontend/ImageFile.h"
+#include "support/TempDir.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 #include "toolkit/TouchItem.h"
@@ -240,6 +245,28 @@ TEST(OffscreenTest, DrawsWithoutAnyDisplay) {
     toolkit::SpriteCollection::ClearCache();
     engine::Paths::ResetOverrides();
     std::filesystem::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose header is sound and whose body is damaged is skipped, with a warning.
+TEST_F(WindowTest, ADamagedPictureIsSkippedWithAWarning) {
+    ASSERT_TRUE(backend);
+    testsupport::TempDir data;
+    engine::Paths::SetDataFolder(data.path());
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0,
+                                  13,   'I', 'H', 'D', 'R',  0,    0,    0,    64, 0, 0,
+                                  0,    64,  8,   6,   0,    0,    0,    1,    2,  3, 4};
+    std::ofstream(data / "damaged.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(head), sizeof head);
+    engine::LogCapture log;
+    EXPECT_EQ(game::ImageFile::AsCollection("damaged.png", "p"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "does not decode"), 1);
+
+    engine::Paths::SetGeneratedDataFolder(GAME_GENERATED_DATA_DIR);
+    EXPECT_NE(game::ImageFile::AsCollection("GUI/cursor.png", "p"), nullptr);
 }
 
 }  // namespace

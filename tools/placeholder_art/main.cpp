@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ComicPanels.h"
+#include "Extras.h"
 #include "Names.h"
 #include "Paint.h"
 
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
         ok = WritePictures(out, pictures->second);
         collections.erase(pictures);
     }
+    ok = art::WriteExtras(out, collections) && ok;
     int count = 0;
     for (const auto& [name, sprites] : collections) {
         ok = WriteCollection(folder, name, sprites) && ok;

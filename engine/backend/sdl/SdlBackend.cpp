@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -92,6 +93,7 @@ Key MapKey(SDL_Keycode k) {
 SdlBackend::Impl::~Impl() {
     CloseAudio();
     ReleaseDrawing();
+    if (cursor != nullptr) SDL_FreeCursor(cursor);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     if (surface != nullptr) SDL_FreeSurface(surface);
@@ -313,6 +315,66 @@ void SdlBackend::SetFullScreen(bool fullScreen) {
         0) {
         Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
     }
+}
+
+namespace {
+
+// Width and height from a PNG's header, read before anything is decoded; false when the file is
+// missing, too big or not a PNG.
+bool PngSize(const std::filesystem::path& path, int& width, int& height) {
+    constexpr std::uintmax_t kMaxBytes = 1024u * 1024u;
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes > kMaxBytes) return false;
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return false;
+    auto be32 = [&](int at) {
+        return (static_cast<std::uint32_t>(head[at]) << 24) |
+               (static_cast<std::uint32_t>(head[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(head[at + 2]) << 8) | head[at + 3];
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 1u << 20 || h > 1u << 20) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+void SdlBackend::SetCursorPicture(const std::filesystem::path& picture, int hotX, int hotY) {
+    Backend::SetCursorPicture(picture, hotX, hotY);
+    SDL_Cursor* made = nullptr;
+    if (!picture.empty()) {
+        int w = 0, h = 0;
+        if (!PngSize(picture, w, h) || w > kMaxCursorSide || h > kMaxCursorSide) {
+            Log::Warning("The cursor picture " + picture.string() + " is not a PNG of at most " +
+                         std::to_string(kMaxCursorSide) +
+                         " pixels a side; the system cursor stays");
+        } else if (SDL_Surface* s = IMG_Load(picture.c_str())) {
+            made = SDL_CreateColorCursor(s, std::clamp(hotX, 0, w - 1), std::clamp(hotY, 0, h - 1));
+            SDL_FreeSurface(s);
+            if (made == nullptr) {
+                Log::Warning(std::string("Cannot make the cursor: ") + SDL_GetError());
+            }
+        } else {
+            Log::Warning("Cannot read the cursor picture " + picture.string() + ": " +
+                         IMG_GetError());
+        }
+    }
+    SDL_SetCursor(made != nullptr ? made : SDL_GetDefaultCursor());
+    if (impl_->cursor != nullptr) SDL_FreeCursor(impl_->cursor);
+    impl_->cursor = made;
+}
+
+bool SdlBackend::DecodesPicture(const std::filesystem::path& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (s == nullptr) return false;
+    SDL_FreeSurface(s);
+    return true;
 }
 
 void SdlBackend::SetWindowSize(int width, int height) {

@@ -66,6 +66,10 @@ public:
     void SetFullScreen(bool fullScreen) override;
     int CreateRenderTexture(int width, int height) override;
     void ReleaseRenderTexture(int id) override;
+    // PNG pictures only, up to kMaxCursorSide pixels a side; any other leaves the system cursor.
+    void SetCursorPicture(const std::filesystem::path& picture, int hotX, int hotY) override;
+    static constexpr int kMaxCursorSide = 256;
+    bool DecodesPicture(const std::filesystem::path& path) override;
 
     // The window's size in pixels when it is not full screen.
     void SetWindowSize(int width, int height);

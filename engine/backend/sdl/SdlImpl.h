@@ -26,6 +26,7 @@ struct SdlBackend::Impl {
     bool vsync = true;
     double fixedFrameTime = 0.0;
     bool mouseDown = false;
+    SDL_Cursor* cursor = nullptr;  // the game's own; null while the system cursor shows
     int frame = 0;
 
     // ---- drawing (SdlDraw.cpp) ----

@@ -7,8 +7,10 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Opener.h"
 #include "engine/Paths.h"
 #include "engine/backend/headless/HeadlessEngine.h"
+#include "game/data/Player.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -139,6 +141,7 @@ protected:
     }
     void Write(const std::string& text) { std::ofstream(folder / "settings.txt") << text; }
     testsupport::TempDir folder;
+    testsupport::TempDir saves;
 };
 
 TEST_F(SettingsFiles, LoadReadsTheFileAndAcceptsTheLaunch) {
@@ -180,6 +183,50 @@ TEST_F(SettingsFiles, PlayUrlBesideTheDataFolder) {
     s.LoadUrl();
     EXPECT_EQ(s.url, "https://example.org/play");
     EXPECT_EQ(log.Count("url: https://example.org/play"), 1);
+}
+
+// The cursor follows the player's choice as soon as the settings are set up.
+TEST_F(SettingsFiles, TheCursorIsThePlayersChoice) {
+    engine::Paths::SetSaveFolder(saves.path());
+    for (const bool system : {true, false}) {
+        Player::I().Load();
+        Player::I().SetSystemCursor(system);
+        engine::HeadlessEngine app;
+        ProjectSettings::I();
+        EXPECT_EQ(app.backend.cursorPicture().empty(), system) << system;
+        if (!system) {
+            EXPECT_EQ(app.backend.cursorPicture().filename(), "cursor.png");
+        }
+    }
+    Player::I().Load();
+}
+
+// The page of the launch is opened when the game ends, for the launch types that have one.
+TEST_F(SettingsFiles, TheEndOpensThePageOfTheLaunch) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"launch_type=1\n", {}},
+        {"launch_type=2\n", {"https://example.org/play"}},
+        {"launch_type=4\n", {"https://example.org/play"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> opened;
+        engine::Opener::SetLauncher([&](const std::vector<std::string>& arguments) {
+            opened.push_back(arguments.back());
+            return true;
+        });
+        Write(c.settings);
+        {
+            engine::HeadlessEngine app;
+            ProjectSettings::I()->url = "https://example.org/play";
+            app.Step();
+        }
+        EXPECT_EQ(opened, c.opened) << c.settings;
+        engine::Opener::ResetLauncher();
+    }
 }
 
 TEST(ShippedSettings, KeepCheatsOff) {

@@ -17,6 +17,7 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "game/frontend/PrivacyConsent.h"
 #include "game/gui/CommonDialogs.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/scenes/FrontendScenes.h"
@@ -32,6 +33,9 @@ protected:
         engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
         engine::Paths::SetSaveFolder(saves.path());
         engine::Prefs::Reload();
+        // A player who answered the privacy question earlier (and gave no consent): the
+        // menu is free to use. The consent tests ask it again.
+        engine::Prefs::SetInt(game::PrivacyPolicyManager::PrivacyAnsweredKey, 1);
         engine::Application::ResetQuit();
         game::Player::I().Load();
         game::AnalyticsManager::ResetRecord();
