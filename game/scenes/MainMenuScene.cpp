@@ -8,6 +8,7 @@
 #include "game/gui/vhClipAnimation.h"
 #include "game/scenes/CommonDialogsLayout.h"
 #include "game/scenes/FrontendScenes.h"
+#include "game/scenes/LanguageChoiceLayout.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TrophyFrame.h"
 
@@ -148,6 +149,8 @@ void BuildMainMenuScene() {
     for (vhWindow* w : dialogs.All()) windows.push_back(w);
     for (vhWindow* w : BuildTrophyWindows(ui->transform(), "")) windows.push_back(w);
     manager->windowManager = WindowManagers(ui->transform(), windows);
+
+    BuildLanguageChoice(t, {600.0f, 320.0f, kBarZ});
 
     manager->shadowScene = Shade(t, kShadeZ);
 }

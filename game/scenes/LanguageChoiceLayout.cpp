@@ -1,0 +1,153 @@
+#include "game/scenes/LanguageChoiceLayout.h"
+
+#include "engine/Collider2D.h"
+#include "engine/Templates.h"
+#include "game/gui/SpriteButton.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game {
+
+namespace {
+
+using namespace scenekit;
+using engine::GameObject;
+using engine::Locale;
+using engine::SystemLanguage;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr Vector2 kFlagSize{120.0f, 80.0f};
+constexpr Vector2 kPanelSize{660.0f, 380.0f};
+
+// Each language with its locale and the name it calls itself by, which every player can find
+// whatever language the menu is in.
+struct ShippedLanguage {
+    SystemLanguage code;
+    Locale locale;
+    const char* ownName;
+};
+
+const ShippedLanguage kLanguages[] = {
+    {SystemLanguage::English, {"English (en)", "en"}, "English"},
+    {SystemLanguage::Dutch, {"Dutch (nl)", "nl"}, "Nederlands"},
+    {SystemLanguage::French, {"French (fr)", "fr"}, "Français"},
+    {SystemLanguage::German, {"German (de)", "de"}, "Deutsch"},
+    {SystemLanguage::Russian, {"Russian (ru)", "ru"}, "Русский"},
+    {SystemLanguage::Czech, {"Czech (cs)", "cs"}, "Čeština"},
+    {SystemLanguage::Polish, {"Polish (pl)", "pl"}, "Polski"},
+};
+
+LocalizationChangeButtonTemplate TemplateOf(const ShippedLanguage& l) {
+    return {"LanguageButton_" + l.locale.code, l.locale, "flag_" + l.locale.code};
+}
+
+void BuildFlagButton(GameObject& root, const ShippedLanguage& l) {
+    const std::string flag = "flag_" + l.locale.code;
+    root.AddComponent<engine::BoxCollider2D>()->SetSize(kFlagSize);
+    root.AddComponent<toolkit::TouchItem>();
+    auto* faces = root.AddComponent<SpriteButton>();
+    const auto face = [&](const char* name, engine::Color tint) {
+        return Picture(Child(root.transform(), name, {}), flag, kFlagSize, tint);
+    };
+    faces->buttonSpriteNormal = face("Normal", kWhite);
+    faces->buttonSpriteHover = face("Hover", {1.0f, 1.0f, 0.9f, 1.0f});
+    faces->buttonSpritePressed = face("Pressed", {0.8f, 0.8f, 0.8f, 1.0f});
+    faces->buttonSpriteDisabled = face("Disabled", {0.5f, 0.5f, 0.5f, 1.0f});
+    GameObject* mark = Child(root.transform(), "Selected", {0.0f, 0.0f, 1.0f});
+    Panel(mark, "panel_dark", kFlagSize + Vector2{16.0f, 16.0f});
+    mark->SetActive(false);
+    Label(root.transform(), "Name", l.ownName, {0.0f, -kFlagSize.y * 0.5f - 16.0f, -1.0f}, 20.0f);
+    auto* button = root.AddComponent<LocalizationChangeButton>();
+    button->_currentLocale = l.locale;
+    button->_normalSprite = flag;
+    button->_selectedLocaleObject = mark;
+    button->_button = faces;
+}
+
+}  // namespace
+
+void RegisterLanguageButtonTemplates() {
+    for (const ShippedLanguage& l : kLanguages) {
+        engine::Templates::Register(TemplateOf(l).templateName,
+                                    [l](GameObject& root) { BuildFlagButton(root, l); });
+    }
+}
+
+LanguageChoice BuildLanguageChoice(Transform* root, Vector3 openAt) {
+    RegisterLanguageButtonTemplates();
+    LanguageChoice choice;
+
+    GameObject* managerObject = Child(root, "EditionsLocalizationManager", {});
+    managerObject->AddComponent<ReloadSceneOnLanguageChange>();
+    auto* m = managerObject->AddComponent<EditionsLocalizationManager>();
+    for (const ShippedLanguage& l : kLanguages) {
+        engine::Locales::AddAvailable(l.locale);
+        const LocalizationChangeButtonTemplate t = TemplateOf(l);
+        switch (l.code) {
+            case SystemLanguage::English:
+                m->_englishLocale = l.locale, m->_englishButton = t;
+                break;
+            case SystemLanguage::Dutch:
+                m->_dutchLocale = l.locale, m->_dutchButton = t;
+                break;
+            case SystemLanguage::French:
+                m->_frenchLocale = l.locale, m->_frenchButton = t;
+                break;
+            case SystemLanguage::German:
+                m->_germanLocale = l.locale, m->_germanButton = t;
+                break;
+            case SystemLanguage::Russian:
+                m->_russianLocale = l.locale, m->_russianButton = t;
+                break;
+            case SystemLanguage::Czech:
+                m->_czechLocale = l.locale, m->_czechButton = t;
+                break;
+            case SystemLanguage::Polish:
+                m->_polishLocale = l.locale, m->_polishButton = t;
+                break;
+            default:
+                break;
+        }
+    }
+    m->FindLocalizationTemplate();
+    m->RebuildGroups();
+    choice.manager = m;
+
+    GameObject* panelObject = Child(root, "LocalizationPanel", {0.0f, 0.0f, -200.0f});
+    panelObject->SetActive(false);
+    GameObject* background = Child(panelObject->transform(), "Background", {0.0f, 0.0f, 1.0f});
+    Panel(background, "panel", kPanelSize);
+    // Taps on the panel stay on it.
+    background->AddComponent<engine::BoxCollider2D>()->SetSize(kPanelSize);
+    background->AddComponent<toolkit::TouchItem>();
+    Label(panelObject->transform(), "Title", Text("language_txt_header"),
+          {0.0f, kPanelSize.y * 0.5f - 40.0f, -1.0f}, 30.0f);
+    auto* panel = panelObject->AddComponent<LocalizationPanel>();
+    panel->_editionsLocalizationManager = m;
+    panel->firstButton = {-225.0f, 70.0f, -2.0f};
+    panel->spacing = {150.0f, 130.0f};
+    Button(panelObject->transform(), "ButtonBack", Text("common_btn_back"),
+           {0.0f, -kPanelSize.y * 0.5f + 40.0f, -2.0f}, {200.0f, 52.0f})
+        ->OnClick.Add([panelObject] { panelObject->SetActive(false); });
+    choice.panel = panel;
+
+    GameObject* open = Child(root, "ButtonLanguage", openAt);
+    open->AddComponent<engine::BoxCollider2D>()->SetSize(kFlagSize);
+    open->AddComponent<toolkit::TouchItem>();
+    auto* faces = open->AddComponent<SpriteButton>();
+    faces->buttonSpriteNormal =
+        Picture(Child(open->transform(), "Normal", {}), "flag_en", kFlagSize);
+    faces->buttonSpriteHover = Picture(Child(open->transform(), "Hover", {}), "flag_en", kFlagSize);
+    faces->buttonSpritePressed = Picture(Child(open->transform(), "Pressed", {}), "flag_en",
+                                         kFlagSize, {0.8f, 0.8f, 0.8f, 1.0f});
+    auto* openButton = open->AddComponent<OpenLocalizationPanelButton>();
+    openButton->_buttonImage = faces->buttonSpriteNormal;
+    openButton->_button = faces;
+    openButton->_localizationPanel = panel;
+    openButton->_editionsLocalizationManager = m;
+    choice.openButton = openButton;
+    return choice;
+}
+
+}  // namespace game
