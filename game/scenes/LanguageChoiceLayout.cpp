@@ -18,6 +18,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr Vector2 kFlagSize{120.0f, 80.0f};
+// A flag button takes the taps on its flag and on its name below it.
+constexpr Vector2 kFlagButtonSize{136.0f, 120.0f};
+constexpr Vector2 kFlagButtonCentre{0.0f, -16.0f};
 constexpr Vector2 kPanelSize{660.0f, 380.0f};
 
 // Each language with its locale and the name it calls itself by, which every player can find
@@ -44,7 +47,9 @@ LocalizationChangeButtonTemplate TemplateOf(const ShippedLanguage& l) {
 
 void BuildFlagButton(GameObject& root, const ShippedLanguage& l) {
     const std::string flag = "flag_" + l.locale.code;
-    root.AddComponent<engine::BoxCollider2D>()->SetSize(kFlagSize);
+    auto* box = root.AddComponent<engine::BoxCollider2D>();
+    box->SetSize(kFlagButtonSize);
+    box->SetOffset(kFlagButtonCentre);
     root.AddComponent<toolkit::TouchItem>();
     auto* faces = root.AddComponent<SpriteButton>();
     const auto face = [&](const char* name, engine::Color tint) {
@@ -54,10 +59,13 @@ void BuildFlagButton(GameObject& root, const ShippedLanguage& l) {
     faces->buttonSpriteHover = face("Hover", {1.0f, 1.0f, 0.9f, 1.0f});
     faces->buttonSpritePressed = face("Pressed", {0.8f, 0.8f, 0.8f, 1.0f});
     faces->buttonSpriteDisabled = face("Disabled", {0.5f, 0.5f, 0.5f, 1.0f});
-    GameObject* mark = Child(root.transform(), "Selected", {0.0f, 0.0f, 1.0f});
-    Panel(mark, "panel_dark", kFlagSize + Vector2{16.0f, 16.0f});
+    GameObject* mark =
+        Child(root.transform(), "Selected", {kFlagButtonCentre.x, kFlagButtonCentre.y, 1.0f});
+    Panel(mark, "panel_dark", kFlagButtonSize);
     mark->SetActive(false);
-    Label(root.transform(), "Name", l.ownName, {0.0f, -kFlagSize.y * 0.5f - 16.0f, -1.0f}, 20.0f);
+    frame::KeepInside(Label(root.transform(), "Name", l.ownName,
+                            {0.0f, -kFlagSize.y * 0.5f - 16.0f, -1.0f}, 20.0f),
+                      kFlagButtonSize.x - 8.0f, 24.0f);
     auto* button = root.AddComponent<LocalizationChangeButton>();
     button->_currentLocale = l.locale;
     button->_normalSprite = flag;

@@ -53,9 +53,11 @@ inline toolkit::TouchItem* Button(engine::Transform* parent, const std::string& 
     return frame::Button(parent, name, text, local, size, {.sound = false, .fitLabel = false});
 }
 
-// A toggle: a box with a check mark shown while on, and its caption to the right.
+// A toggle: a box with a check mark shown while on, and its caption to the right, kept within
+// captionWidth.
 toolkit::ToggleButton* Toggle(engine::Transform* parent, const std::string& name,
-                              const std::string& text, engine::Vector3 local);
+                              const std::string& text, engine::Vector3 local,
+                              float captionWidth = 180.0f);
 // A slider along x: a bar and its thumb, dragged by the touch.
 toolkit::Scrollbar* Slider(engine::Transform* parent, const std::string& name,
                            engine::Vector3 local, float width);
