@@ -48,6 +48,21 @@ toolkit::TouchItem* ItemOf(engine::Behaviour* owner, SpriteButton* button) {
     return go->GetComponent<toolkit::TouchItem>();
 }
 
+// A button of the language choice hears its clicks and the manager's language changes while it
+// lives.
+template <class T>
+void Listen(T* owner, bool on, void (T::*click)(), void (T::*changed)()) {
+    toolkit::TouchItem* item = ItemOf(owner, owner->_button.Get());
+    EditionsLocalizationManager* m = owner->_editionsLocalizationManager.Get();
+    if (on) {
+        if (item) item->OnClick.Add(owner, click);
+        if (m) m->OnChangeLocale.Add(owner, changed);
+    } else {
+        if (item) item->OnClick.Remove(owner, click);
+        if (m) m->OnChangeLocale.Remove(owner, changed);
+    }
+}
+
 }  // namespace
 
 // ---- the manager ----
@@ -238,22 +253,14 @@ void EditionsLocalizationManager::RebuildGroups() {
 
 void LocalizationChangeButton::Awake() {
     if (!_button) _button = gameObject()->GetComponent<SpriteButton>();
-    if (toolkit::TouchItem* item = ItemOf(this, _button.Get())) {
-        item->OnClick.Add(this, &LocalizationChangeButton::OnClick);
-    }
     if (!_editionsLocalizationManager) _editionsLocalizationManager = FindManager();
-    if (EditionsLocalizationManager* m = _editionsLocalizationManager.Get()) {
-        m->OnChangeLocale.Add(this, &LocalizationChangeButton::UpdateSelected);
-    }
+    Listen(this, true, &LocalizationChangeButton::OnClick,
+           &LocalizationChangeButton::UpdateSelected);
 }
 
 void LocalizationChangeButton::OnDestroy() {
-    if (toolkit::TouchItem* item = ItemOf(this, _button.Get())) {
-        item->OnClick.Remove(this, &LocalizationChangeButton::OnClick);
-    }
-    if (EditionsLocalizationManager* m = _editionsLocalizationManager.Get()) {
-        m->OnChangeLocale.Remove(this, &LocalizationChangeButton::UpdateSelected);
-    }
+    Listen(this, false, &LocalizationChangeButton::OnClick,
+           &LocalizationChangeButton::UpdateSelected);
 }
 
 void LocalizationChangeButton::OnClick() {
@@ -307,22 +314,14 @@ void LocalizationPanel::Awake() {
 
 void OpenLocalizationPanelButton::Awake() {
     if (!_button) _button = gameObject()->GetComponent<SpriteButton>();
-    if (toolkit::TouchItem* item = ItemOf(this, _button.Get())) {
-        item->OnClick.Add(this, &OpenLocalizationPanelButton::OnClick);
-    }
     if (!_editionsLocalizationManager) _editionsLocalizationManager = FindManager();
-    if (EditionsLocalizationManager* m = _editionsLocalizationManager.Get()) {
-        m->OnChangeLocale.Add(this, &OpenLocalizationPanelButton::UpdateLocaleImage);
-    }
+    Listen(this, true, &OpenLocalizationPanelButton::OnClick,
+           &OpenLocalizationPanelButton::UpdateLocaleImage);
 }
 
 void OpenLocalizationPanelButton::OnDestroy() {
-    if (toolkit::TouchItem* item = ItemOf(this, _button.Get())) {
-        item->OnClick.Remove(this, &OpenLocalizationPanelButton::OnClick);
-    }
-    if (EditionsLocalizationManager* m = _editionsLocalizationManager.Get()) {
-        m->OnChangeLocale.Remove(this, &OpenLocalizationPanelButton::UpdateLocaleImage);
-    }
+    Listen(this, false, &OpenLocalizationPanelButton::OnClick,
+           &OpenLocalizationPanelButton::UpdateLocaleImage);
 }
 
 void OpenLocalizationPanelButton::UpdateLocaleImage() {

@@ -21,24 +21,44 @@ constexpr Vector2 kFlagSize{120.0f, 80.0f};
 // A flag button takes the taps on its flag and on its name below it.
 constexpr Vector2 kFlagButtonSize{136.0f, 120.0f};
 constexpr Vector2 kFlagButtonCentre{0.0f, -16.0f};
-constexpr Vector2 kPanelSize{660.0f, 380.0f};
+constexpr Vector2 kPanelSize{660.0f, 420.0f};
 
 // Each language with its locale and the name it calls itself by, which every player can find
 // whatever language the menu is in.
+using M = EditionsLocalizationManager;
 struct ShippedLanguage {
     SystemLanguage code;
     Locale locale;
     const char* ownName;
+    // The manager's fields of the language.
+    std::optional<Locale> M::*localeField;
+    LocalizationChangeButtonTemplate M::*buttonField;
 };
 
 const ShippedLanguage kLanguages[] = {
-    {SystemLanguage::English, {"English (en)", "en"}, "English"},
-    {SystemLanguage::Dutch, {"Dutch (nl)", "nl"}, "Nederlands"},
-    {SystemLanguage::French, {"French (fr)", "fr"}, "Français"},
-    {SystemLanguage::German, {"German (de)", "de"}, "Deutsch"},
-    {SystemLanguage::Russian, {"Russian (ru)", "ru"}, "Русский"},
-    {SystemLanguage::Czech, {"Czech (cs)", "cs"}, "Čeština"},
-    {SystemLanguage::Polish, {"Polish (pl)", "pl"}, "Polski"},
+    {SystemLanguage::English,
+     {"English (en)", "en"},
+     "English",
+     &M::_englishLocale,
+     &M::_englishButton},
+    {SystemLanguage::Dutch, {"Dutch (nl)", "nl"}, "Nederlands", &M::_dutchLocale, &M::_dutchButton},
+    {SystemLanguage::French,
+     {"French (fr)", "fr"},
+     "Français",
+     &M::_frenchLocale,
+     &M::_frenchButton},
+    {SystemLanguage::German,
+     {"German (de)", "de"},
+     "Deutsch",
+     &M::_germanLocale,
+     &M::_germanButton},
+    {SystemLanguage::Russian,
+     {"Russian (ru)", "ru"},
+     "Русский",
+     &M::_russianLocale,
+     &M::_russianButton},
+    {SystemLanguage::Czech, {"Czech (cs)", "cs"}, "Čeština", &M::_czechLocale, &M::_czechButton},
+    {SystemLanguage::Polish, {"Polish (pl)", "pl"}, "Polski", &M::_polishLocale, &M::_polishButton},
 };
 
 LocalizationChangeButtonTemplate TemplateOf(const ShippedLanguage& l) {
@@ -91,32 +111,8 @@ LanguageChoice BuildLanguageChoice(Transform* root, Vector3 openAt) {
     auto* m = managerObject->AddComponent<EditionsLocalizationManager>();
     for (const ShippedLanguage& l : kLanguages) {
         engine::Locales::AddAvailable(l.locale);
-        const LocalizationChangeButtonTemplate t = TemplateOf(l);
-        switch (l.code) {
-            case SystemLanguage::English:
-                m->_englishLocale = l.locale, m->_englishButton = t;
-                break;
-            case SystemLanguage::Dutch:
-                m->_dutchLocale = l.locale, m->_dutchButton = t;
-                break;
-            case SystemLanguage::French:
-                m->_frenchLocale = l.locale, m->_frenchButton = t;
-                break;
-            case SystemLanguage::German:
-                m->_germanLocale = l.locale, m->_germanButton = t;
-                break;
-            case SystemLanguage::Russian:
-                m->_russianLocale = l.locale, m->_russianButton = t;
-                break;
-            case SystemLanguage::Czech:
-                m->_czechLocale = l.locale, m->_czechButton = t;
-                break;
-            case SystemLanguage::Polish:
-                m->_polishLocale = l.locale, m->_polishButton = t;
-                break;
-            default:
-                break;
-        }
+        m->*l.localeField = l.locale;
+        m->*l.buttonField = TemplateOf(l);
     }
     m->FindLocalizationTemplate();
     m->RebuildGroups();
@@ -133,7 +129,7 @@ LanguageChoice BuildLanguageChoice(Transform* root, Vector3 openAt) {
           {0.0f, kPanelSize.y * 0.5f - 40.0f, -1.0f}, 30.0f);
     auto* panel = panelObject->AddComponent<LocalizationPanel>();
     panel->_editionsLocalizationManager = m;
-    panel->firstButton = {-225.0f, 70.0f, -2.0f};
+    panel->firstButton = {-225.0f, 80.0f, -2.0f};
     panel->spacing = {150.0f, 130.0f};
     Button(panelObject->transform(), "ButtonBack", Text("common_btn_back"),
            {0.0f, -kPanelSize.y * 0.5f + 40.0f, -2.0f}, {200.0f, 52.0f})

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "WindowTestSupport.h"
+#include "FrontEndWindow.h"
 #include "app/LevelOnScreen.h"
 #include "engine/Application.h"
 #include "engine/Collider2D.h"
@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr int kWidth = 1366;
-constexpr int kHeight = 768;
-constexpr double kFrame = 1.0 / 30.0;
 // Rounding of the font's advances; a real overflow is far larger.
 constexpr float kSlack = 1.0f;
 
@@ -110,78 +107,17 @@ std::optional<Rect> BoxOf(const toolkit::TextMesh* label) {
     return std::nullopt;
 }
 
-class LanguagesOnScreenTest : public ::testing::TestWithParam<const char*> {
+class LanguagesOnScreenTest
+    : public windowtest::FrontEndWindow<::testing::TestWithParam<const char*>> {
 protected:
-    ~LanguagesOnScreenTest() override {
-        engine.reset();
-        backend.reset();
-        toolkit::SpriteCollection::ClearCache();
-        engine::Paths::ResetOverrides();
-        engine::Application::ResetQuit();
-        engine::Locales::Reset();
-    }
-
-    bool Open() {
-        engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
-        engine::Paths::SetGeneratedDataFolder(GAME_GENERATED_DATA_DIR);
-        engine::Paths::SetSaveFolder(saves.path());
-        engine::Locales::Reset();
-        backend = windowtest::OpenWindow(kWidth, kHeight, kFrame);
-        if (!backend) return false;
-        engine = std::make_unique<engine::Engine>(*backend);
-        game::Player::I().Load();
-        game::RegisterFrontendScenes();
-        app::RegisterScenes();
+    bool OpenWithProfile() {
+        if (!Open()) return false;
+        game::Player::I().AddPlayer("Ann");
+        game::Player::I().SelectPlayer("Ann");
         return true;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Frame();
-    }
-    bool Until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine->Frame();
-        }
-        return done();
-    }
-    bool WaitScene(const char* name) {
-        return Until([&] { return engine::SceneManager::activeSceneName() == name; }, 20);
-    }
-    static bool Shown(const char* window) {
-        game::vhWindowManager* w = game::vhSingleWindowManager::GetWndManager();
-        const game::vhWindow* wnd = w ? w->FindWindow(window) : nullptr;
-        if (wnd == nullptr || wnd->IsAnimatePlaying()) return false;
-        for (const auto& shown : w->showedWndList)
-            if (shown == wnd) return true;
-        return false;
-    }
-    bool WaitShown(const char* window) {
-        return Until([&] { return Shown(window); }, 5);
-    }
-    bool Click(const std::string& path) {
-        engine::GameObject* go = engine::Find(path);
-        engine::GameObject* gui = engine::Find("GUI Camera");
-        const engine::Camera* camera =
-            gui ? gui->GetComponent<engine::Camera>() : engine::Camera::main();
-        if (!go || !go->activeInHierarchy() || !camera) {
-            ADD_FAILURE() << "cannot click " << path;
-            return false;
-        }
-        const engine::Vector3 at = camera->WorldToScreenPoint(go->transform()->position());
-        const int x = static_cast<int>(std::lround(at.x));
-        const int y = kHeight - static_cast<int>(std::lround(at.y));
-        for (const bool down : {true, false}) {
-            windowtest::PushMouseButton(down, x, y);
-            Frames(1);
-        }
-        return true;
-    }
-    void Shot(const std::string& screen) {
-        backend->RequestCapture();
-        Frames(1);
-        backend->LastCapture().SavePng(
-            windowtest::ScreenshotFolder() /
-            ("language_" + std::string(GetParam()) + "_" + screen + ".png"));
+    void ShotOf(const std::string& screen) {
+        Shot("language_" + std::string(GetParam()) + "_" + screen);
     }
     // Every shown label measured against its box; what reaches past it, with its text.
     void ExpectNoOverflow(const std::string& screen) {
@@ -205,15 +141,11 @@ protected:
         }
         EXPECT_GT(measured, 0);
     }
-
-    testsupport::TempDir saves;
-    std::unique_ptr<engine::SdlBackend> backend;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_P(LanguagesOnScreenTest, MenuLanguagePanelSettingsAndGoalWindowFitTheirFrames) {
     const std::string code = GetParam();
-    ASSERT_TRUE(Open());
+    ASSERT_TRUE(OpenWithProfile());
     engine::SceneManager::LoadScene("MainMenu");
     ASSERT_TRUE(WaitScene("MainMenu"));
     Frames(45);
@@ -223,34 +155,28 @@ TEST_P(LanguagesOnScreenTest, MenuLanguagePanelSettingsAndGoalWindowFitTheirFram
     Frames(45);  // the menu is built again in the language
     ASSERT_EQ(engine::Locales::SelectedLocale()->code, code);
     ExpectNoOverflow("menu");
-    Shot("1_menu");
+    ShotOf("1_menu");
 
     ASSERT_TRUE(Click("MainMenu/ButtonLanguage"));
     Frames(5);
     ExpectNoOverflow("language panel");
-    Shot("2_language_panel");
+    ShotOf("2_language_panel");
     ASSERT_TRUE(Click("MainMenu/LocalizationPanel/ButtonBack"));
     Frames(5);
 
     ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonSettings"));
     ASSERT_TRUE(WaitShown("SettingsPanel"));
     ExpectNoOverflow("settings");
-    Shot("3_settings");
+    ShotOf("3_settings");
     game::vhSingleWindowManager::GetWndManager()->HideAll(false);
     Frames(30);
 
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
-    ASSERT_TRUE(WaitScene("MetaMap"));
+    ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
-    ASSERT_TRUE(Click("MetaMap/Map1/Level1"));
-    ASSERT_TRUE(Click("MetaMap/BottomPanel/ButtonPlay"));
-    ASSERT_TRUE(WaitScene("Game_temp"));
-    ASSERT_TRUE(Until(
-        [] { return game::LevelDataManager::Inited() && game::LevelDataManager::I()->IsLoaded(); },
-        5));
-    ASSERT_TRUE(WaitShown("StartPanel"));
+    ASSERT_TRUE(PlayFirstLevelFromTheMap());
     ExpectNoOverflow("goal window");
-    Shot("4_goal_window");
+    ShotOf("4_goal_window");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagesOnScreenTest,
