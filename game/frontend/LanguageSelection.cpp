@@ -141,6 +141,27 @@ void EditionsLocalizationManager::Start() {
     SetLocale(group->locale(), group->locale().code, group->SystemLanguage());
 }
 
+void EditionsLocalizationManager::LoadStoredLanguage() {
+    if (!Prefs::HasKey(kSavedLocale) || !Prefs::HasKey(kSavedSystemLanguage)) return;
+    const auto stored = static_cast<SystemLanguage>(Prefs::GetInt(kSavedSystemLanguage));
+    switch (stored) {
+        case SystemLanguage::Czech:
+        case SystemLanguage::Dutch:
+        case SystemLanguage::English:
+        case SystemLanguage::French:
+        case SystemLanguage::German:
+        case SystemLanguage::Polish:
+        case SystemLanguage::Russian:
+            break;
+        default:
+            return;  // the manager's start says what an unknown one gives
+    }
+    LocalizationManager* texts = LocalizationManager::I();
+    if (texts->localizationFilesPath != LocalizationManager::TablePathFor(stored)) {
+        texts->LoadLocalization(stored);
+    }
+}
+
 void EditionsLocalizationManager::SetLocale(const Locale& locale, const std::string& language,
                                             SystemLanguage systemLanguage) {
     engine::Locales::SetSelectedLocale(locale);

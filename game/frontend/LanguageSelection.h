@@ -81,6 +81,10 @@ public:
     void SetLocale(const engine::Locale& locale, const std::string& language,
                    engine::SystemLanguage systemLanguage);
 
+    // Loads the stored language's texts ahead of the manager's start, for a scene that lays out
+    // its texts before its objects wake: so it is built once, in the player's language.
+    static void LoadStoredLanguage();
+
     // The group of a locale or of a language code; null when none is offered.
     const LocalizationGroup* GroupOf(const engine::Locale& locale) const;
     const LocalizationGroup* GroupOf(engine::SystemLanguage language) const;

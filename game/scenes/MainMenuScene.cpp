@@ -101,6 +101,7 @@ void BuildSky(Transform* root) {
 }  // namespace
 
 void BuildMainMenuScene() {
+    EditionsLocalizationManager::LoadStoredLanguage();
     SceneCamera()->SetBackgroundColor({0.45f, 0.7f, 0.9f, 1.0f});
     GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     GameObject* root = GameObject::Create("MainMenu");

@@ -142,6 +142,26 @@ TEST_F(LanguageSelectionTest, AMissingOrUnknownLanguageStartsInEnglish) {
     }
 }
 
+// A start with a stored choice builds the menu in that language once: no first look in the
+// device language that the choice then replaces.
+TEST_F(LanguageSelectionTest, AStoredChoiceBuildsTheMenuOnceInItsLanguage) {
+    Device("en_US.UTF-8");
+    Prefs::SetString(M::kSavedLocale, "Polish (pl)");
+    Prefs::SetString(M::kSavedLanguage, "pl");
+    Prefs::SetInt(M::kSavedSystemLanguage, 27);
+    int builds = 0;
+    std::vector<std::string> seen;
+    auto counter = [&](const std::string& scene) {
+        if (scene == "MainMenu") ++builds, seen.push_back(PlayLabel());
+    };
+    const auto id = engine::SceneManager::sceneLoaded().Add(counter);
+    EnterMenu();
+    engine::SceneManager::sceneLoaded().Remove(id);
+    EXPECT_EQ(PlayLabel(), "Graj");
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(seen, std::vector<std::string>{"Graj"});
+}
+
 // Dutch is offered and stored as Dutch, but its texts are the English table's.
 TEST_F(LanguageSelectionTest, DutchShowsTheEnglishTexts) {
     Device("fr_FR.UTF-8");
