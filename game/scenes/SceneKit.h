@@ -80,12 +80,15 @@ struct BarButton {
     void (M::*click)(toolkit::TouchItem*);
 };
 
+// The size of a bar's buttons.
+inline constexpr engine::Vector2 kBarButton{180.0f, 56.0f};
+
 // The bar's buttons in a row from x, step apart.
 template <class M>
 void BarButtons(engine::Transform* bar, M* manager, std::initializer_list<BarButton<M>> buttons,
                 float x, float step) {
     for (const BarButton<M>& b : buttons) {
-        Button(bar, b.name, Text(b.key), {x, 0.0f, -1.0f}, {180.0f, 56.0f})
+        Button(bar, b.name, Text(b.key), {x, 0.0f, -1.0f}, kBarButton)
             ->OnClickItem.Add(manager, b.click);
         x += step;
     }

@@ -170,10 +170,21 @@ TEST_P(LanguagesOnScreenTest, MenuLanguagePanelSettingsAndGoalWindowFitTheirFram
     ShotOf("3_settings");
     game::vhSingleWindowManager::GetWndManager()->HideAll(false);
     Frames(30);
+    // The other windows of the menu on the way.
+    for (const auto& [button, window] :
+         {std::pair<const char*, const char*>{"ButtonPlayers", "PlayersPanel"},
+          {"ButtonQuit", "ConfirmPanel"}}) {
+        ASSERT_TRUE(Click(std::string("MainMenu/BottomPanel/") + button));
+        ASSERT_TRUE(WaitShown(window));
+        ExpectNoOverflow(window);
+        game::vhSingleWindowManager::GetWndManager()->HideAll(false);
+        Frames(30);
+    }
 
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
+    ExpectNoOverflow("map");
     ASSERT_TRUE(PlayFirstLevelFromTheMap());
     ExpectNoOverflow("goal window");
     ShotOf("4_goal_window");
