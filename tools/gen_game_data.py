@@ -486,10 +486,12 @@ for v in range(170, 180):
 h("Obj_chest011_pond", "game_hnt_goal_chest011")
 h("Obj_chest013_pond", "game_hnt_goal_chest011")
 h("Obj_chest012_closed", "game_hnt_goal_chest03")
-COLL_TITLE = {"anchor": "03", "crystal_ball": "04", "figurinegnome": "14",
-              "fortification_book": "08", "harpy_helmet": "07", "kraken_tentacle": "13",
-              "magic_coral": "01", "magic_wand": "05", "shark_jaws": "02", "standardvictory": "09",
-              "troll_club": "10", "troll_crown": "12", "troll_shield": "10", "wizards_hat": "06"}
+# The collection tooltip's numbering (GameConsts.cpp), so a pickup's popup names its own item;
+# the texts of the string tables are numbered that way too.
+COLL_TITLE = {"anchor": "11", "crystal_ball": "06", "figurinegnome": "13",
+              "fortification_book": "04", "harpy_helmet": "14", "kraken_tentacle": "10",
+              "magic_coral": "07", "magic_wand": "08", "shark_jaws": "02", "standardvictory": "01",
+              "troll_club": "03", "troll_crown": "12", "troll_shield": "05", "wizards_hat": "09"}
 for c in COLLECTION:
     for form in ["Res_coll_", "Obst_coll_", "Coll_"]:
         h(form + c, "collinfopanel_title_" + COLL_TITLE[c])

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "game/data/TextParsing.h"
+#include "toolkit/TextMesh.h"
 
 namespace game {
 
@@ -154,7 +155,16 @@ void LocalizationManager::LoadLocalization() {
 void LocalizationManager::LoadLocalization(engine::SystemLanguage language) {
     const std::string previousPath = localizationFilesPath;
     localizationFilesPath = TablePathFor(language);
-    if (!LoadingLocalization()) {
+    bool loaded = LoadingLocalization();
+    // A language whose table is missing shows English rather than the language before it.
+    const std::string english = TablePathFor(engine::SystemLanguage::English);
+    if (!loaded && localizationFilesPath != english) {
+        engine::Log::Warning("No texts for " + engine::Application::LanguageName(language) +
+                             "; English is shown");
+        localizationFilesPath = english;
+        loaded = LoadingLocalization();
+    }
+    if (!loaded) {
         localizationFilesPath = previousPath;
         return;
     }
@@ -189,6 +199,10 @@ void LocalizationItem::OnDestroy() {
 
 void LocalizationItem::Localize() {
     shownText = LocalizationManager::GetLocalizedString(stringId);
+    if (toolkit::TextMesh* mesh = gameObject()->GetComponent<toolkit::TextMesh>()) {
+        mesh->SetText(shownText);
+        mesh->Commit();
+    }
 }
 
 void LocalizationItem::ChangeText(std::string_view locitem) {
@@ -198,7 +212,13 @@ void LocalizationItem::ChangeText(std::string_view locitem) {
 
 void LocalizationItem::ChangeTextCollectionMenu(bool tittle) {
     Localize();
-    if (const auto scale = CollectionMenuScale(tittle, shownText)) textScale = scale;
+    const auto scale = CollectionMenuScale(tittle, shownText);
+    if (!scale) return;
+    textScale = scale;
+    if (toolkit::TextMesh* mesh = gameObject()->GetComponent<toolkit::TextMesh>()) {
+        mesh->SetScale({*scale, *scale, 0.0f});
+        mesh->Commit();
+    }
 }
 
 std::optional<float> LocalizationItem::CollectionMenuScale(bool tittle, std::string_view text) {

@@ -39,8 +39,9 @@ public:
     void DoAwake() override { LoadLocalization(); }
     // Loads the system language's table without raising OnLocalizationChanged.
     void LoadLocalization();
-    // Switches to `language` and raises OnLocalizationChanged once its table is loaded. A table
-    // that cannot be read is an error in the log; the previous table and language then stay.
+    // Switches to `language` and raises OnLocalizationChanged once its table is loaded. A
+    // language whose table cannot be read gets the English table; when that cannot be read
+    // either, the previous table and language stay.
     void LoadLocalization(engine::SystemLanguage language);
 
     engine::SystemLanguage CurrentLanguage() const { return currentLanguage_; }
@@ -65,8 +66,8 @@ private:
 class LocalizationItem : public engine::Behaviour {
 public:
     std::string stringId;
-    // What the label shows, and the scale the collection menu gave it. The label's text mesh
-    // takes them once the sprite toolkit offers one.
+    // What the label shows, and the scale the collection menu gave it; the text mesh on the
+    // same object, when there is one, shows and takes them.
     std::string shownText;
     std::optional<float> textScale;
 

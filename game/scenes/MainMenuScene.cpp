@@ -10,6 +10,7 @@
 #include "game/scenes/ExtrasLayout.h"
 #include "game/scenes/FrontendScenes.h"
 #include "game/scenes/GuideLayout.h"
+#include "game/scenes/LanguageChoiceLayout.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TrophyFrame.h"
 
@@ -104,6 +105,7 @@ void BuildSky(Transform* root) {
 }  // namespace
 
 void BuildMainMenuScene() {
+    EditionsLocalizationManager::LoadStoredLanguage();
     SceneCamera()->SetBackgroundColor({0.45f, 0.7f, 0.9f, 1.0f});
     GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     GameObject* root = GameObject::Create("MainMenu");
@@ -162,6 +164,7 @@ void BuildMainMenuScene() {
     BuildCornerButtons(t, kBarZ, kPrivacyZ);
     // Play waits for the privacy question to be answered; the question covers the rest.
     BuildPrivacy(t, kPrivacyZ, {play->gameObject()});
+    BuildLanguageChoice(t, {600.0f, 320.0f, kBarZ});
 
     manager->shadowScene = Shade(t, kShadeZ);
 }

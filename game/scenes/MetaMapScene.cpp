@@ -116,12 +116,15 @@ void BuildMetaMapScene() {
         -540.0f, 180.0f);
     Transform* change = bar->transform()->Find("ButtonChangeMap");
     manager->changeMapButton = change->gameObject();
-    manager->changeMapButtonLabel1 = Label(change, "ToSecond", Text("map_btn_second_half"),
-                                           {0.0f, 0.0f, -2.0f}, 22.0f, kLightInk)
-                                         ->gameObject();
-    GameObject* toFirst =
-        Label(change, "ToFirst", Text("map_btn_first_half"), {0.0f, 0.0f, -2.0f}, 22.0f, kLightInk)
+    // The names of the halves run long in some languages: each keeps to the button's face.
+    const auto halfLabel = [change](const char* name, const char* key) {
+        return frame::KeepInside(
+                   Label(change, name, Text(key), {0.0f, 0.0f, -2.0f}, 22.0f, kLightInk),
+                   kBarButton.x - 16.0f, kBarButton.y - 8.0f)
             ->gameObject();
+    };
+    manager->changeMapButtonLabel1 = halfLabel("ToSecond", "map_btn_second_half");
+    GameObject* toFirst = halfLabel("ToFirst", "map_btn_first_half");
     toFirst->SetActive(false);
     manager->changeMapButtonLabel2 = toFirst;
     manager->trophyButton = bar->transform()->Find("ButtonTrophies")->gameObject();

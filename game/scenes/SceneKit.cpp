@@ -10,17 +10,23 @@ using engine::Vector2;
 using engine::Vector3;
 
 toolkit::ToggleButton* Toggle(Transform* parent, const std::string& name, const std::string& text,
-                              Vector3 local) {
+                              Vector3 local, float captionWidth) {
+    constexpr float kBox = 44.0f;
+    constexpr float kGap = 14.0f;
     GameObject* go = Child(parent, name, local);
-    go->AddComponent<engine::BoxCollider2D>()->SetSize({44.0f, 44.0f});
+    // The caption takes taps too, and is the toggle's to keep inside its room in any language.
+    auto* hit = go->AddComponent<engine::BoxCollider2D>();
+    hit->SetSize({kBox + kGap + captionWidth, kBox});
+    hit->SetOffset({(kGap + captionWidth) * 0.5f, 0.0f});
     go->AddComponent<toolkit::TouchItem>();
-    Panel(Child(go->transform(), "Box", {}), "bar_back", {44.0f, 44.0f});
+    Panel(Child(go->transform(), "Box", {}), "bar_back", {kBox, kBox});
     GameObject* on = Child(go->transform(), "On", {0.0f, 0.0f, -1.0f});
     Picture(on, "check_mark", {38.0f, 38.0f});
     auto* toggle = go->AddComponent<toolkit::ToggleButton>();
     toggle->onStateObject = on;
-    Label(go->transform(), "Label", text, {36.0f, 0.0f, -1.0f}, 22.0f, kInk,
-          toolkit::Anchor::MiddleLeft);
+    frame::KeepInside(Label(go->transform(), "Label", text, {kBox * 0.5f + kGap, 0.0f, -1.0f},
+                            22.0f, kInk, toolkit::Anchor::MiddleLeft),
+                      captionWidth, kBox);
     return toggle;
 }
 

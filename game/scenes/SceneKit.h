@@ -53,9 +53,11 @@ inline toolkit::TouchItem* Button(engine::Transform* parent, const std::string& 
     return frame::Button(parent, name, text, local, size, {.sound = false, .fitLabel = false});
 }
 
-// A toggle: a box with a check mark shown while on, and its caption to the right.
+// A toggle: a box with a check mark shown while on, and its caption to the right, kept within
+// captionWidth.
 toolkit::ToggleButton* Toggle(engine::Transform* parent, const std::string& name,
-                              const std::string& text, engine::Vector3 local);
+                              const std::string& text, engine::Vector3 local,
+                              float captionWidth = 180.0f);
 // A slider along x: a bar and its thumb, dragged by the touch.
 toolkit::Scrollbar* Slider(engine::Transform* parent, const std::string& name,
                            engine::Vector3 local, float width);
@@ -78,12 +80,15 @@ struct BarButton {
     void (M::*click)(toolkit::TouchItem*);
 };
 
+// The size of a bar's buttons.
+inline constexpr engine::Vector2 kBarButton{180.0f, 56.0f};
+
 // The bar's buttons in a row from x, step apart.
 template <class M>
 void BarButtons(engine::Transform* bar, M* manager, std::initializer_list<BarButton<M>> buttons,
                 float x, float step) {
     for (const BarButton<M>& b : buttons) {
-        Button(bar, b.name, Text(b.key), {x, 0.0f, -1.0f}, {180.0f, 56.0f})
+        Button(bar, b.name, Text(b.key), {x, 0.0f, -1.0f}, kBarButton)
             ->OnClickItem.Add(manager, b.click);
         x += step;
     }

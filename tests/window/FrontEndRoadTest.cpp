@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "WindowTestSupport.h"
+#include "FrontEndWindow.h"
 #include "app/LevelOnScreen.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -35,10 +35,6 @@
 
 namespace {
 
-constexpr int kWidth = 1366;
-constexpr int kHeight = 768;
-constexpr double kFrame = 1.0 / 30.0;
-
 // The objects the autoplayer taps on level 1, in order, played headless first.
 std::vector<int> AutoplayerTaps(int level) {
     testsupport::TempDir saves;
@@ -55,87 +51,8 @@ std::vector<int> AutoplayerTaps(int level) {
     return taps;
 }
 
-class FrontEndRoadTest : public ::testing::Test {
+class FrontEndRoadTest : public windowtest::FrontEndWindow<> {
 protected:
-    ~FrontEndRoadTest() override {
-        engine.reset();
-        backend.reset();
-        toolkit::SpriteCollection::ClearCache();
-        engine::Paths::ResetOverrides();
-        engine::Application::ResetQuit();
-    }
-
-    bool Open() {
-        engine::Paths::SetDataFolder(GAME_CONTENT_DIR);
-        engine::Paths::SetGeneratedDataFolder(GAME_GENERATED_DATA_DIR);
-        engine::Paths::SetSaveFolder(saves.path());
-        backend = windowtest::OpenWindow(kWidth, kHeight, kFrame);
-        if (!backend) return false;
-        engine = std::make_unique<engine::Engine>(*backend);
-        game::Player::I().Load();
-        game::RegisterFrontendScenes();
-        app::RegisterScenes();
-        return true;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Frame();
-    }
-    bool Until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine->Frame();
-        }
-        return done();
-    }
-    static const std::string& Scene() { return engine::SceneManager::activeSceneName(); }
-    bool WaitScene(const char* name, double seconds = 15) {
-        return Until([&] { return Scene() == name; }, seconds);
-    }
-    static bool Shown(const char* window) {
-        game::vhWindowManager* w = game::vhSingleWindowManager::GetWndManager();
-        const game::vhWindow* wnd = w ? w->FindWindow(window) : nullptr;
-        if (wnd == nullptr || wnd->IsAnimatePlaying()) return false;
-        for (const auto& shown : w->showedWndList)
-            if (shown == wnd) return true;
-        return false;
-    }
-    bool WaitShown(const char* window) {
-        return Until([&] { return Shown(window); }, 5);
-    }
-    // A click with the mouse where the object shows, through the camera that draws it (the
-    // level's interface camera, else the main camera).
-    bool Click(const std::string& path) {
-        engine::GameObject* go = engine::Find(path);
-        engine::GameObject* gui = engine::Find("GUI Camera");
-        const engine::Camera* camera =
-            gui ? gui->GetComponent<engine::Camera>() : engine::Camera::main();
-        if (!go || !go->activeInHierarchy() || !camera) {
-            ADD_FAILURE() << "cannot click " << path;
-            return false;
-        }
-        ClickAt(camera->WorldToScreenPoint(go->transform()->position()));
-        return true;
-    }
-    void ClickAt(engine::Vector3 screen) {
-        const int x = static_cast<int>(std::lround(screen.x));
-        const int y = kHeight - static_cast<int>(std::lround(screen.y));
-        for (const bool down : {true, false}) {
-            windowtest::PushMouseButton(down, x, y);
-            Frames(1);
-        }
-    }
-    void TypeText(const char* text) {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-        SDL_PushEvent(&e);
-        Frames(2);
-    }
-    void Shot(const std::string& name) {
-        backend->RequestCapture();
-        Frames(1);
-        backend->LastCapture().SavePng(windowtest::ScreenshotFolder() / (name + ".png"));
-    }
     // The autoplayer's taps, each when the level is ready for it as the autoplayer waited.
     bool PlayTaps(const std::vector<int>& taps) {
         auto* tasks = game::TaskManager::I();
@@ -156,10 +73,6 @@ protected:
         }
         return true;
     }
-
-    testsupport::TempDir saves;
-    std::unique_ptr<engine::SdlBackend> backend;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
@@ -211,13 +124,7 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
     Shot("road_5_map");
-    ASSERT_TRUE(Click("MetaMap/Map1/Level1"));
-    ASSERT_TRUE(Click("MetaMap/BottomPanel/ButtonPlay"));
-    ASSERT_TRUE(WaitScene("Game_temp", 20));
-    ASSERT_TRUE(Until(
-        [] { return game::LevelDataManager::Inited() && game::LevelDataManager::I()->IsLoaded(); },
-        5));
-    ASSERT_TRUE(WaitShown("StartPanel"));
+    ASSERT_TRUE(PlayFirstLevelFromTheMap());
     Shot("road_6_level_start");
     ASSERT_TRUE(Click("GUI/StartPanel/ButtonOk"));
     // The start message follows, unless a click on the level already started it.

@@ -15,6 +15,8 @@ struct SpriteName {
     int height = 0;
     // Sliced sprites keep this many pixels of each edge unstretched.
     int border = 0;
+    // The words on the picture; the name's when empty.
+    std::string label = {};
 };
 
 // The names the game derives from its enumerations and its sprite rules.

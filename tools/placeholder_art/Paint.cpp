@@ -116,7 +116,8 @@ enum class Family {
     Bed,
     Sprout,
     DeadTree,
-    Chest
+    Chest,
+    Flag
 };
 
 Family FamilyOf(const SpriteName& s) {
@@ -125,6 +126,7 @@ Family FamilyOf(const SpriteName& s) {
     if (s.collection == "glow") return Family::Glow;
     if (s.collection == "icons") return Family::Icon;
     if (s.collection == "units") return Family::Figure;
+    if (s.collection == "gui" && n.rfind("flag_", 0) == 0) return Family::Flag;
     if (s.collection == "gui") return n == "white" ? Family::Solid : Family::Panel;
     // The front end's backgrounds and clouds are plain fields, not buildings.
     if ((s.collection == "menu" || s.collection == "map") &&
@@ -202,6 +204,9 @@ void DefaultSize(SpriteName& s) {
             break;
         case Family::Chest:
             w = 112, h = 96;
+            break;
+        case Family::Flag:
+            w = 120, h = 80;
             break;
     }
     s.width = w;
@@ -504,6 +509,43 @@ void PaintCrack(Canvas& c) {
     c.Line({w * 0.4f, h * 0.65f}, {w * 0.6f, h * 0.85f}, dark, 3);
 }
 
+// A language's flag in its stripes, so the language panel reads at a glance.
+void PaintFlag(Canvas& c, const std::string& name) {
+    const float w = c.w(), h = c.h();
+    const Rgb white{1, 1, 1}, red{0.85f, 0.1f, 0.15f}, blue{0.1f, 0.2f, 0.6f};
+    const auto rows = [&](std::initializer_list<Rgb> colours) {
+        float y = 0;
+        const float step = h / static_cast<float>(colours.size());
+        for (const Rgb& col : colours) c.Box(0, y, w, step + 1, col), y += step;
+    };
+    if (name == "flag_fr") {
+        c.Box(0, 0, w / 3 + 1, h, blue);
+        c.Box(w / 3, 0, w / 3 + 1, h, white);
+        c.Box(2 * w / 3, 0, w / 3 + 1, h, red);
+    } else if (name == "flag_de") {
+        rows({{0.05f, 0.05f, 0.05f}, red, {1.0f, 0.8f, 0.0f}});
+    } else if (name == "flag_nl") {
+        rows({{0.7f, 0.1f, 0.15f}, white, {0.1f, 0.25f, 0.55f}});
+    } else if (name == "flag_ru") {
+        rows({white, {0.0f, 0.22f, 0.65f}, red});
+    } else if (name == "flag_pl") {
+        rows({white, red});
+    } else if (name == "flag_cs") {
+        rows({white, red});
+        c.Polygon({{0, 0}, {w * 0.5f, h * 0.5f}, {0, h}}, {0.07f, 0.27f, 0.5f});
+    } else {
+        c.Box(0, 0, w, h, {0.0f, 0.15f, 0.45f});
+        c.Line({0, 0}, {w, h}, white, h * 0.2f);
+        c.Line({w, 0}, {0, h}, white, h * 0.2f);
+        c.Line({0, 0}, {w, h}, red, h * 0.07f);
+        c.Line({w, 0}, {0, h}, red, h * 0.07f);
+        c.Box(w * 0.42f, 0, w * 0.16f, h, white);
+        c.Box(0, h * 0.35f, w, h * 0.3f, white);
+        c.Box(w * 0.45f, 0, w * 0.1f, h, red);
+        c.Box(0, h * 0.41f, w, h * 0.18f, red);
+    }
+}
+
 // The label: the name's words, dark on a light strip at the bottom.
 void Label(SDL_Surface* target, const std::string& name, TTF_Font* font) {
     if (font == nullptr || target->w < 40 || target->h < 40) return;
@@ -586,6 +628,9 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
             case Family::Chest:
                 PaintChest(c, col, s.name);
                 break;
+            case Family::Flag:
+                PaintFlag(c, s.name);
+                break;
             case Family::Glow:
                 // Soft rings that brighten toward the middle.
                 for (int ring = 0; ring < 6; ++ring) {
@@ -603,8 +648,8 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
     }
     // Tiles join into ground and panels stretch: words on them would only be in the way.
     if (family != Family::Tile && family != Family::Panel && family != Family::Solid &&
-        family != Family::Glow) {
-        Label(surface, s.name, labelFont);
+        family != Family::Glow && family != Family::Flag) {
+        Label(surface, s.label.empty() ? s.name : s.label, labelFont);
     }
     return surface;
 }

@@ -2,7 +2,7 @@
 // packed into PNG atlas pages with one collection file per collection ("Sprites/<name>.txt" in
 // the format the toolkit reads).
 //
-//   placeholder_art --out DIR [--names FILE]
+//   placeholder_art --out DIR [--names FILE] [--content DIR]
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -138,9 +138,31 @@ bool WriteCollection(const fs::path& folder, const std::string& name,
 
 // The "picture" entries are files of their own, shown without a collection (the splash
 // pictures, the game logo): the name is the path under the output folder, without ".png".
-bool WritePictures(const fs::path& out, const std::vector<art::SpriteName>& pictures) {
+// A language's game logo carries the game's name in that language, from the string table in
+// the logo's folder of the packaged data.
+std::string LocalizedGameName(const fs::path& content, const std::string& picture) {
+    const std::string logo = "/game_logo";
+    if (content.empty() || picture.size() <= logo.size() ||
+        picture.compare(picture.size() - logo.size(), logo.size(), logo) != 0) {
+        return {};
+    }
+    const fs::path folder = picture.substr(0, picture.size() - logo.size());
+    std::ifstream table(content / folder / "string_table.csv");
+    const std::string key = "title_txt_game_name,";
+    for (std::string line; std::getline(table, line);) {
+        if (line.rfind(key, 0) != 0) continue;
+        std::string name = line.substr(key.size());
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        return name;
+    }
+    return {};
+}
+
+bool WritePictures(const fs::path& out, const fs::path& content,
+                   const std::vector<art::SpriteName>& pictures) {
     bool ok = true;
-    for (const art::SpriteName& p : pictures) {
+    for (art::SpriteName p : pictures) {
+        if (p.label.empty()) p.label = LocalizedGameName(content, p.name);
         const fs::path png = out / (p.name + ".png");
         std::error_code ec;
         fs::create_directories(png.parent_path(), ec);
@@ -158,20 +180,25 @@ bool WritePictures(const fs::path& out, const std::vector<art::SpriteName>& pict
 
 int main(int argc, char** argv) {
     fs::path out;
+    fs::path content;  // the packaged data, for the texts some pictures carry
     std::vector<fs::path> lists;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--out") {
             out = argv[i + 1];
+        } else if (a == "--content") {
+            content = argv[i + 1];
         } else if (a == "--names") {
             lists.emplace_back(argv[i + 1]);
         } else {
-            std::fprintf(stderr, "usage: placeholder_art --out DIR [--names FILE]...\n");
+            std::fprintf(stderr,
+                         "usage: placeholder_art --out DIR [--names FILE]... [--content DIR]\n");
             return 2;
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: placeholder_art --out DIR [--names FILE]...\n");
+        std::fprintf(stderr,
+                     "usage: placeholder_art --out DIR [--names FILE]... [--content DIR]\n");
         return 2;
     }
     std::vector<art::SpriteName> names = art::NamesFromTables();
@@ -211,7 +238,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder, ec);
     bool ok = true;
     if (const auto pictures = collections.find("picture"); pictures != collections.end()) {
-        ok = WritePictures(out, pictures->second);
+        ok = WritePictures(out, content, pictures->second);
         collections.erase(pictures);
     }
     ok = art::WriteExtras(out, collections) && ok;

@@ -123,48 +123,48 @@ const std::array<std::string_view, 446> kObjectHints = {
     "game_hnt_ifrit",                             // Obst_Ifrit
     "game_hnt_geese",                             // Obj_Barn
     "game_hnt_geese",                             // Obst_Geese
-    "collinfopanel_title_03",                     // Res_coll_anchor
-    "collinfopanel_title_04",                     // Res_coll_crystal_ball
-    "collinfopanel_title_14",                     // Res_coll_figurinegnome
-    "collinfopanel_title_08",                     // Res_coll_fortification_book
-    "collinfopanel_title_07",                     // Res_coll_harpy_helmet
-    "collinfopanel_title_13",                     // Res_coll_kraken_tentacle
-    "collinfopanel_title_01",                     // Res_coll_magic_coral
-    "collinfopanel_title_05",                     // Res_coll_magic_wand
+    "collinfopanel_title_11",                     // Res_coll_anchor
+    "collinfopanel_title_06",                     // Res_coll_crystal_ball
+    "collinfopanel_title_13",                     // Res_coll_figurinegnome
+    "collinfopanel_title_04",                     // Res_coll_fortification_book
+    "collinfopanel_title_14",                     // Res_coll_harpy_helmet
+    "collinfopanel_title_10",                     // Res_coll_kraken_tentacle
+    "collinfopanel_title_07",                     // Res_coll_magic_coral
+    "collinfopanel_title_08",                     // Res_coll_magic_wand
     "collinfopanel_title_02",                     // Res_coll_shark_jaws
-    "collinfopanel_title_09",                     // Res_coll_standardvictory
-    "collinfopanel_title_10",                     // Res_coll_troll_club
+    "collinfopanel_title_01",                     // Res_coll_standardvictory
+    "collinfopanel_title_03",                     // Res_coll_troll_club
     "collinfopanel_title_12",                     // Res_coll_troll_crown
-    "collinfopanel_title_10",                     // Res_coll_troll_shield
-    "collinfopanel_title_06",                     // Res_coll_wizards_hat
-    "collinfopanel_title_03",                     // Obst_coll_anchor
-    "collinfopanel_title_04",                     // Obst_coll_crystal_ball
-    "collinfopanel_title_14",                     // Obst_coll_figurinegnome
-    "collinfopanel_title_08",                     // Obst_coll_fortification_book
-    "collinfopanel_title_07",                     // Obst_coll_harpy_helmet
-    "collinfopanel_title_13",                     // Obst_coll_kraken_tentacle
-    "collinfopanel_title_01",                     // Obst_coll_magic_coral
-    "collinfopanel_title_05",                     // Obst_coll_magic_wand
+    "collinfopanel_title_05",                     // Res_coll_troll_shield
+    "collinfopanel_title_09",                     // Res_coll_wizards_hat
+    "collinfopanel_title_11",                     // Obst_coll_anchor
+    "collinfopanel_title_06",                     // Obst_coll_crystal_ball
+    "collinfopanel_title_13",                     // Obst_coll_figurinegnome
+    "collinfopanel_title_04",                     // Obst_coll_fortification_book
+    "collinfopanel_title_14",                     // Obst_coll_harpy_helmet
+    "collinfopanel_title_10",                     // Obst_coll_kraken_tentacle
+    "collinfopanel_title_07",                     // Obst_coll_magic_coral
+    "collinfopanel_title_08",                     // Obst_coll_magic_wand
     "collinfopanel_title_02",                     // Obst_coll_shark_jaws
-    "collinfopanel_title_09",                     // Obst_coll_standardvictory
-    "collinfopanel_title_10",                     // Obst_coll_troll_club
+    "collinfopanel_title_01",                     // Obst_coll_standardvictory
+    "collinfopanel_title_03",                     // Obst_coll_troll_club
     "collinfopanel_title_12",                     // Obst_coll_troll_crown
-    "collinfopanel_title_10",                     // Obst_coll_troll_shield
-    "collinfopanel_title_06",                     // Obst_coll_wizards_hat
-    "collinfopanel_title_03",                     // Coll_anchor
-    "collinfopanel_title_04",                     // Coll_crystal_ball
-    "collinfopanel_title_14",                     // Coll_figurinegnome
-    "collinfopanel_title_08",                     // Coll_fortification_book
-    "collinfopanel_title_07",                     // Coll_harpy_helmet
-    "collinfopanel_title_13",                     // Coll_kraken_tentacle
-    "collinfopanel_title_01",                     // Coll_magic_coral
-    "collinfopanel_title_05",                     // Coll_magic_wand
+    "collinfopanel_title_05",                     // Obst_coll_troll_shield
+    "collinfopanel_title_09",                     // Obst_coll_wizards_hat
+    "collinfopanel_title_11",                     // Coll_anchor
+    "collinfopanel_title_06",                     // Coll_crystal_ball
+    "collinfopanel_title_13",                     // Coll_figurinegnome
+    "collinfopanel_title_04",                     // Coll_fortification_book
+    "collinfopanel_title_14",                     // Coll_harpy_helmet
+    "collinfopanel_title_10",                     // Coll_kraken_tentacle
+    "collinfopanel_title_07",                     // Coll_magic_coral
+    "collinfopanel_title_08",                     // Coll_magic_wand
     "collinfopanel_title_02",                     // Coll_shark_jaws
-    "collinfopanel_title_09",                     // Coll_standardvictory
-    "collinfopanel_title_10",                     // Coll_troll_club
+    "collinfopanel_title_01",                     // Coll_standardvictory
+    "collinfopanel_title_03",                     // Coll_troll_club
     "collinfopanel_title_12",                     // Coll_troll_crown
-    "collinfopanel_title_10",                     // Coll_troll_shield
-    "collinfopanel_title_06",                     // Coll_wizards_hat
+    "collinfopanel_title_05",                     // Coll_troll_shield
+    "collinfopanel_title_09",                     // Coll_wizards_hat
     "game_hnt_goal_chest",                        // Obj_chest_product
     "",                                           // Obj_Buildings
     "",                                           // Obj_Units

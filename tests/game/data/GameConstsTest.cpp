@@ -215,8 +215,8 @@ TEST(GameConstsKeys, ObjectHints) {
         {OT::Obj_chest010_woodautomat, "game_hnt_goal_chest010"},
         {OT::Obj_chest013_pond, "game_hnt_goal_chest011"},
         {OT::Obj_chest012_closed, "game_hnt_goal_chest03"},
-        {OT::Coll_troll_shield, "collinfopanel_title_10"},
-        {OT::Obst_coll_figurinegnome, "collinfopanel_title_14"},
+        {OT::Coll_troll_shield, "collinfopanel_title_05"},
+        {OT::Obst_coll_figurinegnome, "collinfopanel_title_13"},
         {OT::Inv_it2_metal_ingot, "inv_it2_metal_ingot_infopanel_title_02"},
         {OT::Inv_it21, "inv_it21_infopanel_title_01"},
         {OT::Res_inv_it75, "inv_it75_infopanel_title_01"},
@@ -291,6 +291,25 @@ TEST(GameConstsKeys, TrophiesAndCollection) {
     GameConsts::GetCollectionItemStrings(OT::Obst_coll_anchor, title, body);
     EXPECT_EQ(title, "");
     EXPECT_EQ(body, "");
+}
+
+// A pickup's map popup and the collection's tooltip name the same item: every form of an item
+// (lying on the map, as an obstacle, in the collection) carries the tooltip's title key.
+TEST(GameConstsKeys, CollectionHintsNameTheirOwnItem) {
+    const int count = static_cast<int>(OT::Res_coll_wizards_hat) -
+                      static_cast<int>(OT::Res_coll_anchor) + 1;
+    std::set<std::string> titles;
+    for (int i = 0; i < count; ++i) {
+        const auto res = static_cast<OT>(static_cast<int>(OT::Res_coll_anchor) + i);
+        std::string title, body;
+        GameConsts::GetCollectionItemStrings(res, title, body);
+        titles.insert(title);
+        for (OT form : {res, static_cast<OT>(static_cast<int>(OT::Obst_coll_anchor) + i),
+                        static_cast<OT>(static_cast<int>(OT::Coll_anchor) + i)}) {
+            EXPECT_EQ(GameConsts::ObjectTypeToInfoName(form), title) << ToString(form);
+        }
+    }
+    EXPECT_EQ(titles.size(), static_cast<size_t>(count)) << "two items share a title";
 }
 
 }  // namespace

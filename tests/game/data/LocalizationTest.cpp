@@ -10,6 +10,7 @@
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/data/LocalizationManager.h"
 #include "support/TempDir.h"
+#include "toolkit/TextMesh.h"
 
 namespace game {
 namespace {
@@ -145,15 +146,32 @@ TEST_F(LocalizationFiles, SwitchingLanguageReloadsAndTellsListeners) {
 TEST_F(LocalizationFiles, FailedLoadKeepsThePreviousTable) {
     LocalizationManager& m = *LocalizationManager::I();
     m.LoadLocalization(L::English);
+    std::filesystem::remove(folder / "Localization_en/string_table.csv");
     int changes = 0;
     m.OnLocalizationChanged.Add([&changes] { ++changes; });
     engine::LogCapture log;
-    m.LoadLocalization(L::French);  // no French table
+    m.LoadLocalization(L::French);  // no French table, and now no English one either
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Localization_fr/string_table.csv"), 1);
     EXPECT_EQ(LocalizationManager::GetLocalizedString("hello"), "Hello");
     EXPECT_EQ(m.CurrentLanguage(), L::English);
     EXPECT_EQ(m.localizationFilesPath, "Localization_en/string_table.csv");
     EXPECT_EQ(changes, 0);
+}
+
+// A language whose table is missing shows English, not the language chosen before it.
+TEST_F(LocalizationFiles, AMissingTableShowsEnglish) {
+    LocalizationManager& m = *LocalizationManager::I();
+    m.LoadLocalization(L::German);
+    ASSERT_EQ(LocalizationManager::GetLocalizedString("hello"), "Hallo");
+    int changes = 0;
+    m.OnLocalizationChanged.Add([&changes] { ++changes; });
+    engine::LogCapture log;
+    m.LoadLocalization(L::Polish);  // no Polish table
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "English is shown"), 1);
+    EXPECT_EQ(LocalizationManager::GetLocalizedString("hello"), "Hello");
+    EXPECT_EQ(m.localizationFilesPath, "Localization_en/string_table.csv");
+    EXPECT_EQ(m.CurrentLanguage(), L::Polish);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(LocalizationFiles, MissingKeysShowThemselves) {
@@ -184,6 +202,33 @@ TEST_F(LocalizationFiles, LabelsFollowLanguageSwitches) {
 
     engine::DestroyImmediate(label->gameObject());
     LocalizationManager::I()->LoadLocalization(L::German);  // no call into the destroyed label
+}
+
+// The text mesh on the item's object shows the key's text, follows switches and takes the
+// collection menu's scale.
+TEST_F(LocalizationFiles, DrivesTheTextMeshOnItsObject) {
+    Write("Localization_de/string_table.csv", "hello,Hallo\nlong," + std::string(50, 'x') + "\n");
+    LocalizationManager::I()->LoadLocalization(L::English);
+    engine::GameObject* go = engine::GameObject::Create("label");
+    auto* mesh = go->AddComponent<toolkit::TextMesh>();
+    mesh->SetScale({0.7f, 0.7f, 1.0f});
+    auto* label = go->AddComponent<LocalizationItem>();
+    label->ChangeText("hello");
+    EXPECT_EQ(mesh->text(), "Hello");
+    LocalizationManager::I()->LoadLocalization(L::German);
+    EXPECT_EQ(mesh->text(), "Hallo");
+
+    label->ChangeText("short_in_every_table");
+    label->ChangeTextCollectionMenu(false);  // short: the scale stays
+    EXPECT_EQ(mesh->scale().x, 0.7f);
+    label->ChangeText("long");
+    label->ChangeTextCollectionMenu(false);
+    EXPECT_EQ(mesh->scale().x, 0.4022807f);
+    EXPECT_EQ(mesh->scale().y, 0.4022807f);
+    EXPECT_EQ(mesh->scale().z, 0.0f);
+    label->ChangeTextCollectionMenu(true);
+    EXPECT_EQ(mesh->scale().x, 0.4522807f);
+    EXPECT_EQ(mesh->text(), std::string(50, 'x'));
 }
 
 TEST_F(LocalizationFiles, CollectionMenuScalesLongTexts) {
