@@ -152,27 +152,91 @@ public:
     }
 };
 
+// The texture shows what its camera drew over that camera's background; where the background was
+// left see-through, what lies below the texture on the screen shows.
 TEST_F(WindowTest, ACameraDrawsIntoATextureThatTheScreenShows) {
     ASSERT_TRUE(backend);
-    const int texture = engine::Graphics::CreateRenderTexture(64, 64);
-    ASSERT_GE(texture, 0);
-    GameObject* eye = GameObject::Create("texture camera");
-    eye->transform()->SetPosition({1000, 0, -10});
-    auto* cam = eye->AddComponent<engine::Camera>();
-    cam->SetTargetTexture(texture, 64, 64);
-    cam->SetOrthographicSize(32);
-    cam->SetCullingMask(1 << 3);
-    cam->SetBackgroundColor({0, 0, 1, 1});
-    camera->SetCullingMask(~(1 << 3));
-    Make("red", {1000, 0})->gameObject()->SetLayer(3);
-    GameObject* shown = GameObject::Create("shown");
-    shown->transform()->SetPosition({-100, -100});
-    shown->AddComponent<ShowTexture>()->texture = texture;
-    Frame();
-    Save("render_texture");
-    EXPECT_TRUE(Near(At(-100, -100), kRed));        // the sprite in the middle of the texture
-    EXPECT_TRUE(Near(At(-128, -128), kBlue));       // the texture camera's background
-    EXPECT_TRUE(Near(At(1000 - 1000, 0), kBlack));  // the screen camera does not see layer 3
+    struct Case {
+        Color textureBackground;
+        Color screenBackground;
+        Color corner;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1}, kBlack, kBlue},
+        {{0, 0, 1, 1}, kGreen, kBlue},
+        {{0, 0, 1, 0}, kGreen, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "texture background alpha " << c.textureBackground.a
+                                        << ", screen green " << c.screenBackground.g);
+        const int texture = engine::Graphics::CreateRenderTexture(64, 64);
+        ASSERT_GE(texture, 0);
+        GameObject* eye = GameObject::Create("texture camera");
+        eye->transform()->SetPosition({1000, 0, -10});
+        auto* cam = eye->AddComponent<engine::Camera>();
+        cam->SetTargetTexture(texture, 64, 64);
+        cam->SetOrthographicSize(32);
+        cam->SetCullingMask(1 << 3);
+        cam->SetBackgroundColor(c.textureBackground);
+        camera->SetCullingMask(~(1 << 3));
+        camera->SetBackgroundColor(c.screenBackground);
+        GameObject* red = Make("red", {1000, 0})->gameObject();
+        red->SetLayer(3);
+        GameObject* shown = GameObject::Create("shown");
+        shown->transform()->SetPosition({-100, -100});
+        shown->AddComponent<ShowTexture>()->texture = texture;
+        Frame();
+        Save("render_texture");
+        EXPECT_TRUE(Near(At(-100, -100), kRed));  // the sprite in the middle of the texture
+        EXPECT_TRUE(Near(At(-128, -128), c.corner));
+        EXPECT_TRUE(Near(At(0, 0), c.screenBackground));  // the screen camera does not see layer 3
+        engine::DestroyImmediate(eye);
+        engine::DestroyImmediate(red);
+        engine::DestroyImmediate(shown);
+        engine::Graphics::ReleaseRenderTexture(texture);
+    }
+}
+
+// The same busy frame drawn twice, once with the software renderer's direct blits and once all
+// through SDL_Renderer: pictures of the build's art with soft edges, mirrored, turned, tinted and
+// faded ones between them in depth, labels, and a missing sprite's box.
+TEST_F(WindowTest, DirectBlitsDrawWhatTheRendererWould) {
+    ASSERT_TRUE(backend);
+    ASSERT_EQ(backend->RendererName(), "software");
+    engine::Paths::SetGeneratedDataFolder(GAME_GENERATED_DATA_DIR);
+    const auto objects = toolkit::SpriteCollection::Load("objects");
+    const char* names[] = {"obj_house01", "res_wood", "obst_stone01", "obj_mill01"};
+    for (int k = 0; k < 24; ++k) {
+        GameObject* go = GameObject::Create("object");
+        go->transform()->SetPosition(
+            {-280.0f + 25.5f * k, (k % 3 - 1) * 70.0f + 0.25f * k, static_cast<float>(k % 5)});
+        auto* s = go->AddComponent<toolkit::Sprite>();
+        s->SetSprite(objects, names[k % 4]);
+        if (k % 4 == 1) s->SetFlipX(true);
+        if (k % 6 == 2) go->transform()->SetLocalEulerAngles({0, 0, 30});
+        if (k % 7 == 3) s->SetColor({1, 0.5f, 0.5f, 1});
+        if (k % 9 == 4) s->SetColor({1, 1, 1, 0.5f});
+    }
+    Make("no_such_sprite", {250, 120, -1});
+    for (int k = 0; k < 3; ++k) {
+        GameObject* go = GameObject::Create("label");
+        go->transform()->SetPosition({-150.0f + 150.0f * k, -140.0f, -2});
+        auto* t = go->AddComponent<toolkit::TextMesh>();
+        t->SetFontSize(18);
+        t->SetText("^cFF0FWood^c0FFF " + std::to_string(k * 111));
+    }
+    const engine::SdlImage direct = Frame(2);
+    Save("direct_blits");
+    backend->SetDirectBlits(false);
+    const engine::SdlImage drawn = Frame(2);
+    ASSERT_EQ(direct.rgba.size(), drawn.rgba.size());
+    int apart = 0, lit = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
+        if (std::abs(int{direct.rgba[i]} - int{drawn.rgba[i]}) > 3) ++apart;
+        if (i % 4 != 3 && drawn.rgba[i] > 16) ++lit;
+    }
+    EXPECT_GT(lit, 50000);
+    EXPECT_EQ(apart, 0);
 }
 
 TEST_F(WindowTest, TheMouseIsTouchZeroForTouchItems) {
