@@ -8,6 +8,7 @@
 #include "engine/Collider2D.h"
 #include "engine/Draw.h"
 #include "engine/Log.h"
+#include "game/presentation/BackgroundPrerender.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 #include "toolkit/TouchItem.h"
@@ -152,6 +153,36 @@ public:
     }
 };
 
+// A 64 x 64 texture, its camera far to the right seeing only layer 3 with a red square on it,
+// and a quad showing the texture at (-100, -100) on the screen, whose camera leaves layer 3 out.
+struct TexturedScene {
+    int texture = -1;
+    engine::Camera* camera = nullptr;
+    GameObject* parts[3] = {};
+
+    TexturedScene(engine::Camera& screen, Color background) {
+        texture = engine::Graphics::CreateRenderTexture(64, 64);
+        GameObject* eye = GameObject::Create("texture camera");
+        eye->transform()->SetPosition({1000, 0, -10});
+        camera = eye->AddComponent<engine::Camera>();
+        camera->SetTargetTexture(texture, 64, 64);
+        camera->SetOrthographicSize(32);
+        camera->SetCullingMask(1 << 3);
+        camera->SetBackgroundColor(background);
+        screen.SetCullingMask(~(1 << 3));
+        GameObject* red = Make("red", {1000, 0})->gameObject();
+        red->SetLayer(3);
+        GameObject* shown = GameObject::Create("shown");
+        shown->transform()->SetPosition({-100, -100});
+        shown->AddComponent<ShowTexture>()->texture = texture;
+        parts[0] = eye, parts[1] = red, parts[2] = shown;
+    }
+    ~TexturedScene() {
+        for (GameObject* go : parts) engine::DestroyImmediate(go);
+        engine::Graphics::ReleaseRenderTexture(texture);
+    }
+};
+
 // The texture shows what its camera drew over that camera's background; where the background was
 // left see-through, what lies below the texture on the screen shows.
 TEST_F(WindowTest, ACameraDrawsIntoATextureThatTheScreenShows) {
@@ -169,31 +200,14 @@ TEST_F(WindowTest, ACameraDrawsIntoATextureThatTheScreenShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "texture background alpha " << c.textureBackground.a
                                         << ", screen green " << c.screenBackground.g);
-        const int texture = engine::Graphics::CreateRenderTexture(64, 64);
-        ASSERT_GE(texture, 0);
-        GameObject* eye = GameObject::Create("texture camera");
-        eye->transform()->SetPosition({1000, 0, -10});
-        auto* cam = eye->AddComponent<engine::Camera>();
-        cam->SetTargetTexture(texture, 64, 64);
-        cam->SetOrthographicSize(32);
-        cam->SetCullingMask(1 << 3);
-        cam->SetBackgroundColor(c.textureBackground);
-        camera->SetCullingMask(~(1 << 3));
+        const TexturedScene scene(*camera, c.textureBackground);
+        ASSERT_GE(scene.texture, 0);
         camera->SetBackgroundColor(c.screenBackground);
-        GameObject* red = Make("red", {1000, 0})->gameObject();
-        red->SetLayer(3);
-        GameObject* shown = GameObject::Create("shown");
-        shown->transform()->SetPosition({-100, -100});
-        shown->AddComponent<ShowTexture>()->texture = texture;
         Frame();
         Save("render_texture");
         EXPECT_TRUE(Near(At(-100, -100), kRed));  // the sprite in the middle of the texture
         EXPECT_TRUE(Near(At(-128, -128), c.corner));
         EXPECT_TRUE(Near(At(0, 0), c.screenBackground));  // the screen camera does not see layer 3
-        engine::DestroyImmediate(eye);
-        engine::DestroyImmediate(red);
-        engine::DestroyImmediate(shown);
-        engine::Graphics::ReleaseRenderTexture(texture);
     }
 }
 
@@ -237,6 +251,27 @@ TEST_F(WindowTest, DirectBlitsDrawWhatTheRendererWould) {
     }
     EXPECT_GT(lit, 50000);
     EXPECT_EQ(apart, 0);
+}
+
+// A camera's colour filter changes its whole picture, on the screen and in a texture alike; the
+// software renderer's direct blits are filtered as well.
+TEST_F(WindowTest, ACamerasColourFilterTonesItsWholePicture) {
+    ASSERT_TRUE(backend);
+    const engine::ColorMatrix sepia = game::SepiaCameraEffect::Sepia();
+    const Color toned = sepia.Apply(kRed);
+    const TexturedScene scene(*camera, kBlue);
+    ASSERT_GE(scene.texture, 0);
+    scene.camera->SetColorFilter(sepia);
+    Make("red", {100, 100});
+    Frame();
+    EXPECT_TRUE(Near(At(100, 100), kRed, 0.02f));  // the screen's camera has no filter
+    EXPECT_TRUE(Near(At(-100, -100), toned, 0.02f));
+    EXPECT_TRUE(Near(At(-128, -128), sepia.Apply(kBlue), 0.02f));
+    camera->SetColorFilter(sepia);
+    Frame();
+    Save("colour_filter");
+    EXPECT_TRUE(Near(At(100, 100), toned, 0.02f));
+    EXPECT_TRUE(Near(At(250, 150), kBlack, 0.02f));
 }
 
 TEST_F(WindowTest, TheMouseIsTouchZeroForTouchItems) {

@@ -111,6 +111,8 @@ void SdlBackend::Impl::ReleaseDrawing() {
         if (b.surface != nullptr) SDL_FreeSurface(b.surface);
     }
     blits.clear();
+    if (filterTexture != nullptr) SDL_DestroyTexture(filterTexture);
+    filterTexture = nullptr;
     for (auto& [key, f] : fonts) {
         if (f != nullptr) TTF_CloseFont(f);
     }
@@ -296,6 +298,48 @@ bool SdlBackend::Impl::BlitText(const DrawItem& item, const SDL_FRect& rect, int
     }
     BlitTo(s, static_cast<int>(rect.x), static_cast<int>(rect.y));
     return true;
+}
+
+void SdlBackend::Impl::Filter(const ColorMatrix& matrix, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    // SDL_Renderer has no shaders: the picture is read back, changed and copied over itself.
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels.data(), width * 4) == 0;
+    if (read && (filterTexture == nullptr || filterWidth != width || filterHeight != height)) {
+        if (filterTexture != nullptr) SDL_DestroyTexture(filterTexture);
+        filterTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height);
+        filterWidth = width;
+        filterHeight = height;
+        if (filterTexture != nullptr) SDL_SetTextureBlendMode(filterTexture, SDL_BLENDMODE_NONE);
+    }
+    if (!read || filterTexture == nullptr) {
+        if (!filterFailed) {
+            Log::Error(std::string("A camera's colour filter cannot be applied (") +
+                       SDL_GetError() + "); its picture shows unchanged");
+        }
+        filterFailed = true;
+        return;
+    }
+    // In 1/1024 steps, which keeps the arithmetic in integers.
+    int k[3][3];
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            k[r][c] = static_cast<int>(std::lround(matrix.m[r][c] * 1024.0f));
+    }
+    for (Uint32& p : pixels) {
+        const int r = static_cast<int>((p >> 16) & 0xFF);
+        const int g = static_cast<int>((p >> 8) & 0xFF);
+        const int b = static_cast<int>(p & 0xFF);
+        const auto mix = [&](const int* w) {
+            return static_cast<Uint32>(
+                std::clamp((w[0] * r + w[1] * g + w[2] * b + 512) >> 10, 0, 255));
+        };
+        p = (p & 0xFF000000u) | (mix(k[0]) << 16) | (mix(k[1]) << 8) | mix(k[2]);
+    }
+    SDL_UpdateTexture(filterTexture, nullptr, pixels.data(), width * 4);
+    SDL_RenderCopy(renderer, filterTexture, nullptr, nullptr);
 }
 
 void SdlBackend::Impl::TrimTexts() {
@@ -528,6 +572,7 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         clear(pass);
         if (pass.clearFlags == CameraClearFlags::SolidColor) t.opaque = Opaque(pass.clearColor);
         items(pass, static_cast<float>(t.height));
+        if (pass.colorFilter) Filter(*pass.colorFilter, t.width, t.height);
     }
     SDL_SetRenderTarget(renderer, nullptr);
     // The screen starts black unless its first camera paints all of it anyway.
@@ -544,6 +589,11 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
         if (pass.targetTexture >= 0) continue;
         clear(pass);
         items(pass, height);
+        if (pass.colorFilter) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+            Filter(*pass.colorFilter, w, h);
+        }
     }
     direct = nullptr;
 }

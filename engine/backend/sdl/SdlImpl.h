@@ -83,6 +83,11 @@ struct SdlBackend::Impl {
     TextEntry* TextTexture(std::string_view font, int pixels, const std::string& text, int wrap);
     void TrimTexts();
     void TrimBlits();
+    void Filter(const ColorMatrix& matrix, int width, int height);
+    SDL_Texture* filterTexture = nullptr;  // the filtered picture on its way back
+    int filterWidth = 0;
+    int filterHeight = 0;
+    bool filterFailed = false;  // reported once
     TextMetrics Measure(std::string_view font, float size, std::string_view text);
 
     // ---- sound (SdlAudio.cpp) ----
