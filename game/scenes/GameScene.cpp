@@ -18,15 +18,16 @@
 #include "game/gui/ObjectsHighlighter.h"
 #include "game/presentation/BackgroundPrerender.h"
 #include "game/presentation/EffectManager.h"
-#include "game/rules/AchievementManager.h"
 #include "game/presentation/EnvironmentManager.h"
 #include "game/presentation/HexGrid.h"
+#include "game/rules/AchievementManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ArtefactsManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/LevelStandIns.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/scenes/LevelBackground.h"
 #include "game/scenes/LevelFrame.h"
 #include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
@@ -80,6 +81,7 @@ void BuildGameScene() {
     auto* scenery = Manager<EnvironmentManager>("EnvironmentManager");
     scenery->envObjectTemplate = kEnvObjectTemplate;
     scenery->AnimatedEnvironmentObjects = AnimatedSceneryTemplates();
+    BuildLevelBackground();
     // Until the loading scene prepares the ground, the level scene renders it itself.
     Manager<BackTextureManager>("BackTextureManager")->StartCreatingTexture();
     Manager<EffectManager>("EffectManager");
