@@ -38,9 +38,7 @@ toolkit::Sprite* Picture(engine::Transform* parent, const std::string& name) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     go->SetLayer(kBackTextureLayer);
-    auto* sprite = go->AddComponent<toolkit::Sprite>();
-    sprite->SetCollection("scenery");
-    return sprite;
+    return go->AddComponent<toolkit::Sprite>();
 }
 
 // An ambient pack: motes drifting down over the map, switched on by the background's chapter.
@@ -100,7 +98,11 @@ void MapBackdrop::LateUpdate() {
 Background* BuildLevelBackground() {
     engine::GameObject* root = engine::GameObject::Create("LevelBackground");
     auto* background = root->AddComponent<Background>();
-    background->backAtlas = toolkit::SpriteCollection::Load("scenery");
+    // The pictures come with the scenery's sprites, among the collections the game looks names
+    // up in; without them the names are looked up there one by one.
+    for (const auto& collection : toolkit::SpriteCollection::DefaultCollections()) {
+        if (collection && collection->name() == "scenery") background->backAtlas = collection;
+    }
     background->backSprite = Picture(root->transform(), "Ground");
     for (int k = 0; k < kHorizonPieces; ++k) {
         background->topImageSprite.emplace_back(

@@ -119,6 +119,7 @@ TEST(BackgroundPrerender, TheLevelsChapterChoosesItsGroundHorizonAndPack) {
                                        std::filesystem::copy_options::overwrite_existing);
         }
         LevelHarness level(data.path());
+        toolkit::SpriteCollection::SetDefaultCollections({"scenery"});
         ASSERT_TRUE(level.Load(c.level));
         bool drawnIntoTexture = false;
         for (int frame = 0; frame < 10 && !drawnIntoTexture; ++frame) {

@@ -460,9 +460,11 @@ int ChapterOf(const std::string& n) {
     return last >= '1' && last <= '5' ? last - '0' : 1;
 }
 
-// A meadow, opaque to the edges, with tufts scattered over it.
+// A meadow, opaque to the edges, with faint tufts scattered over it.
 void PaintField(Canvas& c, const std::string& n) {
-    constexpr Rgb kGrass[5] = {{0.45f, 0.68f, 0.32f},
+    // The first chapter's is the level camera's own grass green, so the map looks as before
+    // the picture came and the window tests still tell objects from grass.
+    constexpr Rgb kGrass[5] = {{0.33f, 0.52f, 0.28f},
                                {0.55f, 0.66f, 0.28f},
                                {0.7f, 0.58f, 0.3f},
                                {0.58f, 0.5f, 0.36f},
@@ -476,7 +478,7 @@ void PaintField(Canvas& c, const std::string& n) {
         const float x = static_cast<float>(seed >> 8 & 0xFFFF) / 65535.0f * w;
         seed = seed * 1664525u + 1013904223u;
         const float y = static_cast<float>(seed >> 8 & 0xFFFF) / 65535.0f * h;
-        c.Ellipse(x, y, w * 0.03f, h * 0.015f, Shade(col, k % 2 ? 0.85f : 1.12f));
+        c.Ellipse(x, y, w * 0.03f, h * 0.015f, Shade(col, k % 2 ? 0.95f : 1.05f));
     }
 }
 
