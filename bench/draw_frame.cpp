@@ -49,11 +49,15 @@ constexpr int kGroundLayer = 8;
 
 // The busy map; with prerendered, its tiles are drawn once into a texture and the frames show
 // that texture instead.
-enum class Output { SoftwareOffscreen, OpenGlWindow };
+// SoftwareThroughRenderer: the software renderer without its direct blits, every item through
+// SDL_Renderer, for comparison.
+enum class Output { SoftwareOffscreen, SoftwareThroughRenderer, OpenGlWindow };
 
 std::unique_ptr<engine::SdlBackend> OpenBackend(Output output, std::string& error) {
-    if (output == Output::SoftwareOffscreen) {
-        return engine::SdlBackend::CreateOffscreen(1366, 768, error);
+    if (output != Output::OpenGlWindow) {
+        auto backend = engine::SdlBackend::CreateOffscreen(1366, 768, error);
+        if (backend) backend->SetDirectBlits(output == Output::SoftwareOffscreen);
+        return backend;
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     engine::SdlOptions options;
@@ -147,11 +151,15 @@ void BM_DrawBusyMap(benchmark::State& state) {
 void BM_DrawBusyMapPrerendered(benchmark::State& state) {
     DrawBusyMap(state, true);
 }
+void BM_DrawBusyMapPrerenderedThroughRenderer(benchmark::State& state) {
+    DrawBusyMap(state, true, Output::SoftwareThroughRenderer);
+}
 void BM_DrawBusyMapPrerenderedOpenGl(benchmark::State& state) {
     DrawBusyMap(state, true, Output::OpenGlWindow);
 }
 BENCHMARK(BM_DrawBusyMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawBusyMapPrerendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyMapPrerenderedThroughRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawBusyMapPrerenderedOpenGl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
