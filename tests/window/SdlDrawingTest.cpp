@@ -213,7 +213,9 @@ TEST_F(WindowTest, ACameraDrawsIntoATextureThatTheScreenShows) {
 
 // The same busy frame drawn twice, once with the software renderer's direct blits and once all
 // through SDL_Renderer: pictures of the build's art with soft edges, mirrored, turned, tinted and
-// faded ones between them in depth, labels, and a missing sprite's box.
+// faded ones between them in depth, and a missing sprite's box, alike to the pixel; labels below
+// them, which the renderer stretches the pixel or two their boxes are off and the blits centre
+// instead, with as much of their colours.
 TEST_F(WindowTest, DirectBlitsDrawWhatTheRendererWould) {
     ASSERT_TRUE(backend);
     ASSERT_EQ(backend->RendererName(), "software");
@@ -234,7 +236,7 @@ TEST_F(WindowTest, DirectBlitsDrawWhatTheRendererWould) {
     Make("no_such_sprite", {250, 120, -1});
     for (int k = 0; k < 3; ++k) {
         GameObject* go = GameObject::Create("label");
-        go->transform()->SetPosition({-150.0f + 150.0f * k, -140.0f, -2});
+        go->transform()->SetPosition({-150.0f + 150.0f * k, -165.0f, -2});
         auto* t = go->AddComponent<toolkit::TextMesh>();
         t->SetFontSize(18);
         t->SetText("^cFF0FWood^c0FFF " + std::to_string(k * 111));
@@ -244,13 +246,30 @@ TEST_F(WindowTest, DirectBlitsDrawWhatTheRendererWould) {
     backend->SetDirectBlits(false);
     const engine::SdlImage drawn = Frame(2);
     ASSERT_EQ(direct.rgba.size(), drawn.rgba.size());
-    int apart = 0, lit = 0;
-    for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
-        if (std::abs(int{direct.rgba[i]} - int{drawn.rgba[i]}) > 3) ++apart;
-        if (i % 4 != 3 && drawn.rgba[i] > 16) ++lit;
+    // The labels' rows: world y from -180 to -152; the pictures end above them.
+    const auto inLabels = [&](std::size_t i) {
+        const int row = static_cast<int>(i / 4) / drawn.width;
+        return row >= drawn.height / 2 + 152 && row <= drawn.height / 2 + 180;
+    };
+    int apart = 0, lit = 0, yellowDirect = 0, yellowDrawn = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); i += 4) {
+        const auto yellow = [&](const engine::SdlImage& image) {
+            return image.rgba[i] > 200 && image.rgba[i + 1] > 200 && image.rgba[i + 2] < 60;
+        };
+        if (inLabels(i)) {
+            yellowDirect += yellow(direct) ? 1 : 0;
+            yellowDrawn += yellow(drawn) ? 1 : 0;
+            continue;
+        }
+        for (std::size_t c = i; c < i + 4; ++c) {
+            if (std::abs(int{direct.rgba[c]} - int{drawn.rgba[c]}) > 3) ++apart;
+            if (c != i + 3 && drawn.rgba[c] > 16) ++lit;
+        }
     }
     EXPECT_GT(lit, 50000);
     EXPECT_EQ(apart, 0);
+    EXPECT_GT(yellowDrawn, 60);
+    EXPECT_NEAR(yellowDirect, yellowDrawn, yellowDrawn / 6);
 }
 
 // A camera's colour filter changes its whole picture, on the screen and in a texture alike; the

@@ -291,12 +291,12 @@ bool SdlBackend::Impl::BlitText(const DrawItem& item, const SDL_FRect& rect, int
     }
     it->second.lastUsed = frame;
     SDL_Surface* s = it->second.surface;
-    // Only where the renderer would copy the run pixel for pixel too; a box the rounding of the
-    // size made a little wider or narrower is left to its stretching.
-    if (s == nullptr || static_cast<int>(rect.w) != s->w || static_cast<int>(rect.h) != s->h) {
-        return false;
-    }
-    BlitTo(s, static_cast<int>(rect.x), static_cast<int>(rect.y));
+    // The box was measured with the font at another size and scaled, so it can be a pixel or two
+    // off the run's own size: the run is then centred in it, sharp, rather than stretched. A box
+    // further off is left to the renderer's stretching.
+    const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
+    if (s == nullptr || std::abs(w - s->w) > 2 || std::abs(h - s->h) > 2) return false;
+    BlitTo(s, static_cast<int>(rect.x) + (w - s->w) / 2, static_cast<int>(rect.y) + (h - s->h) / 2);
     return true;
 }
 
