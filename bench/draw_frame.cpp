@@ -1,6 +1,10 @@
 // Frames drawn for real with SDL's software renderer into an offscreen target, 1366 x 768, with
 // the build's placeholder art: a busy made-up map (ground, objects, walkers, labels, panels).
+// The same frame through SDL's OpenGL renderer in a window runs beside it where there is a
+// display with OpenGL (xvfb-run gives one with Mesa's software OpenGL); elsewhere it is skipped.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <memory>
 #include <string>
@@ -45,9 +49,34 @@ constexpr int kGroundLayer = 8;
 
 // The busy map; with prerendered, its tiles are drawn once into a texture and the frames show
 // that texture instead.
-void DrawBusyMap(benchmark::State& state, bool prerendered) {
+// SoftwareThroughRenderer: the software renderer without its direct blits, every item through
+// SDL_Renderer, for comparison.
+enum class Output { SoftwareOffscreen, SoftwareThroughRenderer, OpenGlWindow };
+
+std::unique_ptr<engine::SdlBackend> OpenBackend(Output output, std::string& error) {
+    if (output != Output::OpenGlWindow) {
+        auto backend = engine::SdlBackend::CreateOffscreen(1366, 768, error);
+        if (backend) backend->SetDirectBlits(output == Output::SoftwareOffscreen);
+        return backend;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    engine::SdlOptions options;
+    options.vsync = false;
+    options.audio = false;
+    options.fixedFrameTime = 1.0 / 60.0;
+    auto backend = engine::SdlBackend::Create(options, error);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    if (backend && backend->RendererName() != "opengl") {
+        error = "no OpenGL renderer (" + backend->RendererName() + " instead)";
+        return nullptr;
+    }
+    return backend;
+}
+
+void DrawBusyMap(benchmark::State& state, bool prerendered,
+                 Output output = Output::SoftwareOffscreen) {
     std::string error;
-    auto backend = engine::SdlBackend::CreateOffscreen(1366, 768, error);
+    auto backend = OpenBackend(output, error);
     if (!backend) {
         state.SkipWithError(error.c_str());
         return;
@@ -122,7 +151,15 @@ void BM_DrawBusyMap(benchmark::State& state) {
 void BM_DrawBusyMapPrerendered(benchmark::State& state) {
     DrawBusyMap(state, true);
 }
+void BM_DrawBusyMapPrerenderedThroughRenderer(benchmark::State& state) {
+    DrawBusyMap(state, true, Output::SoftwareThroughRenderer);
+}
+void BM_DrawBusyMapPrerenderedOpenGl(benchmark::State& state) {
+    DrawBusyMap(state, true, Output::OpenGlWindow);
+}
 BENCHMARK(BM_DrawBusyMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawBusyMapPrerendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyMapPrerenderedThroughRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyMapPrerenderedOpenGl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Screen space is in pixels with the origin at the lower left; viewport space is 0..1.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -29,6 +30,9 @@ public:
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
     CameraClearFlags clearFlags() const { return clearFlags_; }
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    // A change of colour applied to the camera's whole picture once it is drawn; none: as drawn.
+    const std::optional<ColorMatrix>& colorFilter() const { return colorFilter_; }
+    void SetColorFilter(std::optional<ColorMatrix> filter) { colorFilter_ = filter; }
     // Bit n set: objects on layer n are drawn and hit through this camera.
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
@@ -57,6 +61,7 @@ private:
     Color backgroundColor_{0.0f, 0.0f, 0.0f, 1.0f};
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     int cullingMask_ = -1;
+    std::optional<ColorMatrix> colorFilter_;
     int targetTexture_ = -1;
     int targetWidth_ = 0;
     int targetHeight_ = 0;

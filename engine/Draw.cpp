@@ -53,6 +53,13 @@ void Graphics::ReleaseRenderTexture(int id) {
     if (detail::World* w = detail::TryWorld()) w->backend.ReleaseRenderTexture(id);
 }
 
+Color ColorMatrix::Apply(Color c) const {
+    const auto row = [&](int k) {
+        return std::clamp(m[k][0] * c.r + m[k][1] * c.g + m[k][2] * c.b, 0.0f, 1.0f);
+    };
+    return {row(0), row(1), row(2), c.a};
+}
+
 void DrawList::Add(DrawItem item) {
     item.sequence = items.size();
     items.push_back(std::move(item));
@@ -97,6 +104,7 @@ void World::CollectDraw() {
         cp.targetTexture = cam.targetTexture();
         cp.pixelWidth = cam.pixelWidth();
         cp.pixelHeight = cam.pixelHeight();
+        cp.colorFilter = cam.colorFilter();
         cp.firstItem = static_cast<int>(drawList.items.size());
         const int mask = cam.cullingMask();
         for (std::size_t i = 0; i < renderers.size(); ++i) {

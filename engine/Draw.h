@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,15 @@ struct DrawItem {
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
+// A change of colour applied to a camera's finished picture, pixel by pixel: each of red, green
+// and blue becomes a weighted sum of the three (rows give red, green, blue); alpha is kept.
+struct ColorMatrix {
+    float m[3][3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+
+    Color Apply(Color c) const;
+    bool operator==(const ColorMatrix&) const = default;
+};
+
 struct CameraPass {
     std::uint64_t cameraId = 0;  // instance id of the Camera component
     float depth = 0.0f;
@@ -66,6 +76,8 @@ struct CameraPass {
     int pixelHeight = 0;
     int firstItem = 0;  // this camera's items are items[firstItem, firstItem + itemCount)
     int itemCount = 0;
+    // Applied to the whole target once this camera's items are drawn.
+    std::optional<ColorMatrix> colorFilter;
 };
 
 struct DrawList {

@@ -161,4 +161,32 @@ AnimationsLibsManager::GetSpriteAnimationForObj(const BaseObject* obj) const {
     return nullptr;
 }
 
+engine::ColorMatrix SepiaCameraEffect::Sepia() {
+    engine::ColorMatrix m;
+    const float weights[3][3] = {
+        {0.393f, 0.769f, 0.189f}, {0.349f, 0.686f, 0.168f}, {0.272f, 0.534f, 0.131f}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) m.m[r][c] = weights[r][c];
+    }
+    return m;
+}
+
+void SepiaCameraEffect::OnEnable() {
+    Apply(m_SepiaMaterial);
+}
+
+void SepiaCameraEffect::LateUpdate() {
+    Apply(m_SepiaMaterial);
+}
+
+void SepiaCameraEffect::OnDisable() {
+    Apply(std::nullopt);
+}
+
+void SepiaCameraEffect::Apply(std::optional<engine::ColorMatrix> filter) {
+    if (engine::Camera* camera = gameObject()->GetComponent<engine::Camera>()) {
+        camera->SetColorFilter(filter);
+    }
+}
+
 }  // namespace game

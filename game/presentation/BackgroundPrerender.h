@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,24 @@ public:
 protected:
     // The level's camera draws the still ground itself whenever the texture does not show it.
     void LateUpdate() override;
+};
+
+// A filter on its camera: while set, the camera's whole picture is shown through the sepia
+// material, an old photograph's brown tones; none, the picture shows as drawn.
+class SepiaCameraEffect : public engine::Behaviour {
+public:
+    std::optional<engine::ColorMatrix> m_SepiaMaterial;
+    // The customary sepia weights.
+    static engine::ColorMatrix Sepia();
+
+protected:
+    void OnEnable() override;
+    // Taken up each frame before the camera draws, so a material set or cleared shows at once.
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    void Apply(std::optional<engine::ColorMatrix> filter);
 };
 
 // The shared sprite-animation libraries: the water lily's.

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace game {
@@ -264,6 +265,24 @@ void EnviromentAnimScript::Start() {
         show = true;
         if (toolkit::Sprite* s = spriteRenderer.Get()) s->SetEnabled(true);
     });
+}
+
+void SetCanvasSize::Awake() {
+    if (!canvas) canvas = gameObject()->GetComponent<engine::Canvas>();
+    Fit();
+}
+
+void SetCanvasSize::Update() {
+    if (static_cast<float>(engine::Screen::width()) != screenWidth_ ||
+        static_cast<float>(engine::Screen::height()) != screenHeight_) {
+        Fit();
+    }
+}
+
+void SetCanvasSize::Fit() {
+    screenWidth_ = static_cast<float>(engine::Screen::width());
+    screenHeight_ = static_cast<float>(engine::Screen::height());
+    if (engine::Canvas* c = canvas.Get()) c->SetSize({screenWidth_, screenHeight_});
 }
 
 void SetImageAlpha::Awake() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Canvas.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "game/gui/vhCustomClip.h"
@@ -148,6 +149,22 @@ private:
             if (f) f();
         }
     }
+};
+
+// Keeps a canvas at the screen's size in pixels, from the frame the screen's size changes (a
+// turned device, a resized window).
+class SetCanvasSize : public engine::Behaviour {
+public:
+    engine::Ref<engine::Canvas> canvas;  // its object's own when not set
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Fit();
+    float screenWidth_ = 0.0f;
+    float screenHeight_ = 0.0f;
 };
 
 class SetImageAlpha : public engine::Behaviour {

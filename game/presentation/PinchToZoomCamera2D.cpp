@@ -82,12 +82,19 @@ void PinchToZoomCamera2D::Swipe() {
     const engine::Touch touch = engine::Input::GetTouch(0);
     const float now = engine::Time::time();
     switch (touch.phase) {
-        case engine::TouchPhase::Began:
+        case engine::TouchPhase::Began: {
+            // A touch that goes down on a bar or window of the interface belongs to it, not to
+            // the map, until it lifts: dragging a finger off a bar must not scroll the level.
+            const toolkit::InputManager::Hit hit = toolkit::InputManager::HitTest(touch.position);
+            swipeOnInterface_ = hit.anyCollider && hit.camera != m_CurrentCamera.Get();
+            if (swipeOnInterface_) break;
             m_SwipeStartTime = now;
             m_SwipeStartPosition = touch.position;
             if (m_SwipeTween.IsActive()) m_SwipeTween.Kill();
             break;
+        }
         case engine::TouchPhase::Moved:
+            if (swipeOnInterface_) break;
             if (now - m_SwipeStartTime > m_MaxSwipeDetectTime) {
                 // The touch moves the map now; whatever it went down on is not clicked.
                 if (auto* input = toolkit::InputManager::Instance()) {
@@ -97,6 +104,7 @@ void PinchToZoomCamera2D::Swipe() {
             }
             break;
         case engine::TouchPhase::Ended: {
+            if (swipeOnInterface_) break;
             const engine::Vector2 d = touch.position - m_SwipeStartPosition;
             const float length = std::sqrt(d.x * d.x + d.y * d.y);
             if (now - m_SwipeStartTime >= m_MaxSwipeDetectTime || length <= m_MinSwipeDistance) {

@@ -84,6 +84,7 @@ private:
     bool m_IsZoomUsed = false;
     bool begun_ = false;
     bool disabled_ = false;
+    bool swipeOnInterface_ = false;  // the touch went down on a collider another camera shows
 };
 
 }  // namespace game

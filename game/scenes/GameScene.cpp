@@ -29,6 +29,7 @@
 #include "game/rules/EnemyManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/scenes/LevelBackground.h"
 #include "game/scenes/LevelFrame.h"
 #include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
@@ -82,6 +83,7 @@ void BuildGameScene() {
     auto* scenery = Manager<EnvironmentManager>("EnvironmentManager");
     scenery->envObjectTemplate = kEnvObjectTemplate;
     scenery->AnimatedEnvironmentObjects = AnimatedSceneryTemplates();
+    BuildLevelBackground();
     // Until the loading scene prepares the ground, the level scene renders it itself.
     Manager<BackTextureManager>("BackTextureManager")->StartCreatingTexture();
     Manager<EffectManager>("EffectManager");

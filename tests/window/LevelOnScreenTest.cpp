@@ -434,6 +434,20 @@ TEST_P(ShippedLevelCamera, TheWheelZoomsAndADragPans) {
     Frames(10);
     EXPECT_LT(map->transform()->position().x, x0 - 50.0f);
     Shot(name + "_panned");
+    // The same drag from the bottom bar up onto the map belongs to the bar: the view stays.
+    const engine::Vector3 panned = map->transform()->position();
+    at = {middle.x, kHeight - 12};
+    windowtest::PushMouseButton(true, at.x, at.y);
+    Frames(8);
+    for (int k = 0; k < 6; ++k) {
+        at.y -= 30;
+        Motion(at, {0, -30});
+        Frames(1);
+    }
+    windowtest::PushMouseButton(false, at.x, at.y);
+    Frames(10);
+    EXPECT_NEAR(map->transform()->position().x, panned.x, 0.5f);
+    EXPECT_NEAR(map->transform()->position().y, panned.y, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelCamera, ::testing::Values(1, 5),

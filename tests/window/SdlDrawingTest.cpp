@@ -13,6 +13,7 @@
 #include "engine/Paths.h"
 #include "game/frontend/ImageFile.h"
 #include "support/TempDir.h"
+#include "game/presentation/BackgroundPrerender.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 #include "toolkit/TouchItem.h"
@@ -157,27 +158,144 @@ public:
     }
 };
 
+// A 64 x 64 texture, its camera far to the right seeing only layer 3 with a red square on it,
+// and a quad showing the texture at (-100, -100) on the screen, whose camera leaves layer 3 out.
+struct TexturedScene {
+    int texture = -1;
+    engine::Camera* camera = nullptr;
+    GameObject* parts[3] = {};
+
+    TexturedScene(engine::Camera& screen, Color background) {
+        texture = engine::Graphics::CreateRenderTexture(64, 64);
+        GameObject* eye = GameObject::Create("texture camera");
+        eye->transform()->SetPosition({1000, 0, -10});
+        camera = eye->AddComponent<engine::Camera>();
+        camera->SetTargetTexture(texture, 64, 64);
+        camera->SetOrthographicSize(32);
+        camera->SetCullingMask(1 << 3);
+        camera->SetBackgroundColor(background);
+        screen.SetCullingMask(~(1 << 3));
+        GameObject* red = Make("red", {1000, 0})->gameObject();
+        red->SetLayer(3);
+        GameObject* shown = GameObject::Create("shown");
+        shown->transform()->SetPosition({-100, -100});
+        shown->AddComponent<ShowTexture>()->texture = texture;
+        parts[0] = eye, parts[1] = red, parts[2] = shown;
+    }
+    ~TexturedScene() {
+        for (GameObject* go : parts) engine::DestroyImmediate(go);
+        engine::Graphics::ReleaseRenderTexture(texture);
+    }
+};
+
+// The texture shows what its camera drew over that camera's background; where the background was
+// left see-through, what lies below the texture on the screen shows.
 TEST_F(WindowTest, ACameraDrawsIntoATextureThatTheScreenShows) {
     ASSERT_TRUE(backend);
-    const int texture = engine::Graphics::CreateRenderTexture(64, 64);
-    ASSERT_GE(texture, 0);
-    GameObject* eye = GameObject::Create("texture camera");
-    eye->transform()->SetPosition({1000, 0, -10});
-    auto* cam = eye->AddComponent<engine::Camera>();
-    cam->SetTargetTexture(texture, 64, 64);
-    cam->SetOrthographicSize(32);
-    cam->SetCullingMask(1 << 3);
-    cam->SetBackgroundColor({0, 0, 1, 1});
-    camera->SetCullingMask(~(1 << 3));
-    Make("red", {1000, 0})->gameObject()->SetLayer(3);
-    GameObject* shown = GameObject::Create("shown");
-    shown->transform()->SetPosition({-100, -100});
-    shown->AddComponent<ShowTexture>()->texture = texture;
+    struct Case {
+        Color textureBackground;
+        Color screenBackground;
+        Color corner;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1}, kBlack, kBlue},
+        {{0, 0, 1, 1}, kGreen, kBlue},
+        {{0, 0, 1, 0}, kGreen, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "texture background alpha " << c.textureBackground.a
+                                        << ", screen green " << c.screenBackground.g);
+        const TexturedScene scene(*camera, c.textureBackground);
+        ASSERT_GE(scene.texture, 0);
+        camera->SetBackgroundColor(c.screenBackground);
+        Frame();
+        Save("render_texture");
+        EXPECT_TRUE(Near(At(-100, -100), kRed));  // the sprite in the middle of the texture
+        EXPECT_TRUE(Near(At(-128, -128), c.corner));
+        EXPECT_TRUE(Near(At(0, 0), c.screenBackground));  // the screen camera does not see layer 3
+    }
+}
+
+// The same busy frame drawn twice, once with the software renderer's direct blits and once all
+// through SDL_Renderer: pictures of the build's art with soft edges, mirrored, turned, tinted and
+// faded ones between them in depth, and a missing sprite's box, alike to the pixel; labels below
+// them, which the renderer stretches the pixel or two their boxes are off and the blits centre
+// instead, with as much of their colours.
+TEST_F(WindowTest, DirectBlitsDrawWhatTheRendererWould) {
+    ASSERT_TRUE(backend);
+    ASSERT_EQ(backend->RendererName(), "software");
+    engine::Paths::SetGeneratedDataFolder(GAME_GENERATED_DATA_DIR);
+    const auto objects = toolkit::SpriteCollection::Load("objects");
+    const char* names[] = {"obj_house01", "res_wood", "obst_stone01", "obj_mill01"};
+    for (int k = 0; k < 24; ++k) {
+        GameObject* go = GameObject::Create("object");
+        go->transform()->SetPosition(
+            {-280.0f + 25.5f * k, (k % 3 - 1) * 70.0f + 0.25f * k, static_cast<float>(k % 5)});
+        auto* s = go->AddComponent<toolkit::Sprite>();
+        s->SetSprite(objects, names[k % 4]);
+        if (k % 4 == 1) s->SetFlipX(true);
+        if (k % 6 == 2) go->transform()->SetLocalEulerAngles({0, 0, 30});
+        if (k % 7 == 3) s->SetColor({1, 0.5f, 0.5f, 1});
+        if (k % 9 == 4) s->SetColor({1, 1, 1, 0.5f});
+    }
+    Make("no_such_sprite", {250, 120, -1});
+    for (int k = 0; k < 3; ++k) {
+        GameObject* go = GameObject::Create("label");
+        go->transform()->SetPosition({-150.0f + 150.0f * k, -165.0f, -2});
+        auto* t = go->AddComponent<toolkit::TextMesh>();
+        t->SetFontSize(18);
+        t->SetText("^cFF0FWood^c0FFF " + std::to_string(k * 111));
+    }
+    const engine::SdlImage direct = Frame(2);
+    Save("direct_blits");
+    backend->SetDirectBlits(false);
+    const engine::SdlImage drawn = Frame(2);
+    ASSERT_EQ(direct.rgba.size(), drawn.rgba.size());
+    // The labels' rows: world y from -180 to -152; the pictures end above them.
+    const auto inLabels = [&](std::size_t i) {
+        const int row = static_cast<int>(i / 4) / drawn.width;
+        return row >= drawn.height / 2 + 152 && row <= drawn.height / 2 + 180;
+    };
+    int apart = 0, lit = 0, yellowDirect = 0, yellowDrawn = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); i += 4) {
+        const auto yellow = [&](const engine::SdlImage& image) {
+            return image.rgba[i] > 200 && image.rgba[i + 1] > 200 && image.rgba[i + 2] < 60;
+        };
+        if (inLabels(i)) {
+            yellowDirect += yellow(direct) ? 1 : 0;
+            yellowDrawn += yellow(drawn) ? 1 : 0;
+            continue;
+        }
+        for (std::size_t c = i; c < i + 4; ++c) {
+            if (std::abs(int{direct.rgba[c]} - int{drawn.rgba[c]}) > 3) ++apart;
+            if (c != i + 3 && drawn.rgba[c] > 16) ++lit;
+        }
+    }
+    EXPECT_GT(lit, 50000);
+    EXPECT_EQ(apart, 0);
+    EXPECT_GT(yellowDrawn, 60);
+    EXPECT_NEAR(yellowDirect, yellowDrawn, yellowDrawn / 6);
+}
+
+// A camera's colour filter changes its whole picture, on the screen and in a texture alike; the
+// software renderer's direct blits are filtered as well.
+TEST_F(WindowTest, ACamerasColourFilterTonesItsWholePicture) {
+    ASSERT_TRUE(backend);
+    const engine::ColorMatrix sepia = game::SepiaCameraEffect::Sepia();
+    const Color toned = sepia.Apply(kRed);
+    const TexturedScene scene(*camera, kBlue);
+    ASSERT_GE(scene.texture, 0);
+    scene.camera->SetColorFilter(sepia);
+    Make("red", {100, 100});
     Frame();
-    Save("render_texture");
-    EXPECT_TRUE(Near(At(-100, -100), kRed));        // the sprite in the middle of the texture
-    EXPECT_TRUE(Near(At(-128, -128), kBlue));       // the texture camera's background
-    EXPECT_TRUE(Near(At(1000 - 1000, 0), kBlack));  // the screen camera does not see layer 3
+    EXPECT_TRUE(Near(At(100, 100), kRed, 0.02f));  // the screen's camera has no filter
+    EXPECT_TRUE(Near(At(-100, -100), toned, 0.02f));
+    EXPECT_TRUE(Near(At(-128, -128), sepia.Apply(kBlue), 0.02f));
+    camera->SetColorFilter(sepia);
+    Frame();
+    Save("colour_filter");
+    EXPECT_TRUE(Near(At(100, 100), toned, 0.02f));
+    EXPECT_TRUE(Near(At(250, 150), kBlack, 0.02f));
 }
 
 TEST_F(WindowTest, TheMouseIsTouchZeroForTouchItems) {

@@ -117,7 +117,10 @@ enum class Family {
     Sprout,
     DeadTree,
     Chest,
-    Flag
+    Flag,
+    // The level's ground picture and its horizon band, one of each per chapter.
+    Field,
+    Horizon
 };
 
 Family FamilyOf(const SpriteName& s) {
@@ -128,6 +131,9 @@ Family FamilyOf(const SpriteName& s) {
     if (s.collection == "units") return Family::Figure;
     if (s.collection == "gui" && n.rfind("flag_", 0) == 0) return Family::Flag;
     if (s.collection == "gui") return n == "white" ? Family::Solid : Family::Panel;
+    if (s.collection == "scenery" && (n.rfind("ground_", 0) == 0 || n == "grounda"))
+        return Family::Field;
+    if (s.collection == "scenery" && n.rfind("background_", 0) == 0) return Family::Horizon;
     // The front end's backgrounds and clouds are plain fields, not buildings.
     if ((s.collection == "menu" || s.collection == "map") &&
         HasAny(n, "background", "half", "cloud"))
@@ -207,6 +213,12 @@ void DefaultSize(SpriteName& s) {
             break;
         case Family::Flag:
             w = 120, h = 80;
+            break;
+        case Family::Field:
+            w = 256, h = 256;
+            break;
+        case Family::Horizon:
+            w = 512, h = 384;
             break;
     }
     s.width = w;
@@ -446,6 +458,57 @@ void PaintPanel(Canvas& c, Rgb col, int border) {
     c.Box(b * 0.5f, b * 0.5f, w - b, h - b, col);
 }
 
+// The chapter's season from the last digit of the name: 1 spring green, 2 summer, 3 autumn,
+// 4 late autumn, 5 winter.
+int ChapterOf(const std::string& n) {
+    const char last = n.empty() ? '1' : n.back();
+    return last >= '1' && last <= '5' ? last - '0' : 1;
+}
+
+// A meadow, opaque to the edges, with faint tufts scattered over it.
+void PaintField(Canvas& c, const std::string& n) {
+    // The first chapter's is the level camera's own grass green, so the map looks as before
+    // the picture came and the window tests still tell objects from grass.
+    constexpr Rgb kGrass[5] = {{0.33f, 0.52f, 0.28f},
+                               {0.55f, 0.66f, 0.28f},
+                               {0.7f, 0.58f, 0.3f},
+                               {0.58f, 0.5f, 0.36f},
+                               {0.86f, 0.9f, 0.94f}};
+    const Rgb col = kGrass[ChapterOf(n) - 1];
+    const float w = c.w(), h = c.h();
+    c.Box(0, 0, w, h, col);
+    std::uint32_t seed = Hash(n);
+    for (int k = 0; k < 40; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const float x = static_cast<float>(seed >> 8 & 0xFFFF) / 65535.0f * w;
+        seed = seed * 1664525u + 1013904223u;
+        const float y = static_cast<float>(seed >> 8 & 0xFFFF) / 65535.0f * h;
+        c.Ellipse(x, y, w * 0.03f, h * 0.015f, Shade(col, k % 2 ? 0.95f : 1.05f));
+    }
+}
+
+// Sky over a line of far hills; below the hills the picture is clear, so the ground shows.
+void PaintHorizon(Canvas& c, const std::string& n) {
+    constexpr Rgb kHills[5] = {{0.35f, 0.55f, 0.4f},
+                               {0.42f, 0.55f, 0.32f},
+                               {0.6f, 0.45f, 0.3f},
+                               {0.45f, 0.4f, 0.38f},
+                               {0.8f, 0.85f, 0.92f}};
+    const int chapter = ChapterOf(n);
+    const float w = c.w(), h = c.h();
+    const Rgb sky = chapter == 5 ? Rgb{0.7f, 0.78f, 0.88f} : Rgb{0.55f, 0.75f, 0.95f};
+    for (int band = 0; band < 6; ++band) {
+        const float top = h * 0.1f * static_cast<float>(band);
+        c.Box(0, top, w, h * 0.1f + 1.0f, Shade(sky, 0.85f + 0.05f * static_cast<float>(band)));
+    }
+    const Rgb hills = kHills[chapter - 1];
+    for (int k = 0; k < 5; ++k) {
+        const float x = w * (0.1f + 0.2f * static_cast<float>(k));
+        c.Ellipse(x, h * 0.62f, w * 0.16f, h * 0.16f, Shade(hills, k % 2 ? 0.8f : 1.0f));
+    }
+    c.Box(0, h * 0.55f, w, h * 0.08f, Shade(hills, 0.9f));
+}
+
 // A mound of soil with furrows: nothing grows on it yet.
 void PaintBed(Canvas& c) {
     const float w = c.w(), h = c.h();
@@ -631,6 +694,12 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
             case Family::Flag:
                 PaintFlag(c, s.name);
                 break;
+            case Family::Field:
+                PaintField(c, s.name);
+                break;
+            case Family::Horizon:
+                PaintHorizon(c, s.name);
+                break;
             case Family::Glow:
                 // Soft rings that brighten toward the middle.
                 for (int ring = 0; ring < 6; ++ring) {
@@ -648,7 +717,8 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
     }
     // Tiles join into ground and panels stretch: words on them would only be in the way.
     if (family != Family::Tile && family != Family::Panel && family != Family::Solid &&
-        family != Family::Glow && family != Family::Flag) {
+        family != Family::Glow && family != Family::Flag && family != Family::Field &&
+        family != Family::Horizon) {
         Label(surface, s.label.empty() ? s.name : s.label, labelFont);
     }
     return surface;

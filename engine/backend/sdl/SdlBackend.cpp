@@ -436,6 +436,10 @@ std::string SdlBackend::RendererName() const {
     return info.name;
 }
 
+void SdlBackend::SetDirectBlits(bool on) {
+    impl_->directBlits = on;
+}
+
 bool SdlBackend::AudioOpen() const {
     return impl_->audioOpen;
 }

@@ -84,6 +84,10 @@ public:
 
     // The name of the SDL renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
+    // With the software renderer, plain sprites and texts are blitted straight into the surface
+    // it draws to (on by default); off, everything goes through SDL_Renderer, as with any other
+    // renderer.
+    void SetDirectBlits(bool on);
 
     struct Impl;
 

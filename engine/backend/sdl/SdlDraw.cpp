@@ -57,10 +57,37 @@ bool Visible(const SDL_FRect& r, float width, float height) {
     return cx + reach >= 0.0f && cx - reach <= width && cy + reach >= 0.0f && cy - reach <= height;
 }
 
+// A surface of 32-bit pixels with alpha, the one layout the run-length blits are made for.
+SDL_Surface* NewBlitSurface(int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+void FlipRows(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::reverse(row, row + s->w);
+    }
+}
+
+bool Opaque(const Color& c) {
+    return Channel(c.a) == 255;
+}
+
+bool White(const Color& c) {
+    return Channel(c.r) == 255 && Channel(c.g) == 255 && Channel(c.b) == 255 && Opaque(c);
+}
+
+bool Unturned(float degrees) {
+    return std::fmod(degrees, 360.0f) == 0.0f;
+}
+
 }  // namespace
 
 void SdlBackend::Impl::InitDrawing() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     ttf = TTF_Init() == 0;
     if (!ttf) Log::Warning(std::string("No fonts, texts show as boxes: ") + TTF_GetError());
@@ -69,6 +96,7 @@ void SdlBackend::Impl::InitDrawing() {
 void SdlBackend::Impl::ReleaseDrawing() {
     for (auto& [path, t] : textures) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        if (t.image != nullptr) SDL_FreeSurface(t.image);
     }
     textures.clear();
     for (Texture& t : renderTargets) {
@@ -79,6 +107,12 @@ void SdlBackend::Impl::ReleaseDrawing() {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     }
     texts.clear();
+    for (auto& [key, b] : blits) {
+        if (b.surface != nullptr) SDL_FreeSurface(b.surface);
+    }
+    blits.clear();
+    if (filterTexture != nullptr) SDL_DestroyTexture(filterTexture);
+    filterTexture = nullptr;
     for (auto& [key, f] : fonts) {
         if (f != nullptr) TTF_CloseFont(f);
     }
@@ -164,6 +198,150 @@ SdlBackend::Impl::TextEntry* SdlBackend::Impl::TextTexture(std::string_view font
     return stored.texture != nullptr ? &stored : nullptr;
 }
 
+void SdlBackend::Impl::TrimBlits() {
+    for (auto it = blits.begin(); it != blits.end();) {
+        if (it->second.lastUsed < frame - 120) {
+            if (it->second.surface != nullptr) SDL_FreeSurface(it->second.surface);
+            it = blits.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Surface* SdlBackend::Impl::ScreenSurface() {
+    if (!software || !directBlits) return nullptr;
+    SDL_Surface* s = surface != nullptr  ? surface
+                     : window != nullptr ? SDL_GetWindowSurface(window)
+                                         : nullptr;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (s == nullptr || s->w != w || s->h != h || s->format->BytesPerPixel != 4) return nullptr;
+    return s;
+}
+
+void SdlBackend::Impl::BlitTo(SDL_Surface* s, int x, int y) {
+    // What the renderer has queued lies below this blit.
+    SDL_RenderFlush(renderer);
+    SDL_Rect dst{x, y, s->w, s->h};
+    SDL_BlitSurface(s, nullptr, direct, &dst);
+}
+
+bool SdlBackend::Impl::BlitSprite(const DrawItem& item, const Texture& t, const SDL_Rect& src,
+                                  const SDL_FRect& rect) {
+    if (direct == nullptr || t.image == nullptr || item.flipY || !Unturned(item.rotation) ||
+        !White(item.color)) {
+        return false;
+    }
+    // Only where the renderer would copy pixel for pixel: its own rounding of the box.
+    if (static_cast<int>(rect.w) != src.w || static_cast<int>(rect.h) != src.h || src.w <= 0 ||
+        src.h <= 0) {
+        return false;
+    }
+    std::string key = item.texture;
+    for (const int v : {src.x, src.y, src.w, src.h, item.flipX ? 1 : 0}) {
+        key += '\x1f';
+        key += std::to_string(v);
+    }
+    auto it = blits.find(key);
+    if (it == blits.end()) {
+        SDL_Surface* cut = NewBlitSurface(src.w, src.h);
+        if (cut != nullptr) {
+            SDL_Rect from = src;
+            SDL_SetSurfaceBlendMode(t.image, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(t.image, &from, cut, nullptr);
+            if (item.flipX) FlipRows(cut);
+            SDL_SetSurfaceBlendMode(cut, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(cut, 1);
+        }
+        it = blits.emplace(std::move(key), BlitEntry{cut, frame}).first;
+    }
+    it->second.lastUsed = frame;
+    if (it->second.surface == nullptr) return false;
+    BlitTo(it->second.surface, static_cast<int>(rect.x), static_cast<int>(rect.y));
+    return true;
+}
+
+bool SdlBackend::Impl::BlitText(const DrawItem& item, const SDL_FRect& rect, int pixels) {
+    if (direct == nullptr || item.flipX || !Unturned(item.rotation) || !Opaque(item.color)) {
+        return false;
+    }
+    const SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255};
+    std::string key = item.font;
+    for (const int v : {pixels, int{c.r}, int{c.g}, int{c.b}}) {
+        key += '\x1f';
+        key += std::to_string(v);
+    }
+    key += '\x1f';
+    key += item.text;
+    auto it = blits.find(key);
+    if (it == blits.end()) {
+        SDL_Surface* drawn = nullptr;
+        if (TTF_Font* f = Font(item.font, pixels)) {
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, item.text.c_str(), c)) {
+                drawn = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(glyphs);
+            }
+        }
+        if (drawn != nullptr) {
+            SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(drawn, 1);
+        }
+        it = blits.emplace(std::move(key), BlitEntry{drawn, frame}).first;
+    }
+    it->second.lastUsed = frame;
+    SDL_Surface* s = it->second.surface;
+    // The box was measured with the font at another size and scaled, so it can be a pixel or two
+    // off the run's own size: the run is then centred in it, sharp, rather than stretched. A box
+    // further off is left to the renderer's stretching.
+    const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
+    if (s == nullptr || std::abs(w - s->w) > 2 || std::abs(h - s->h) > 2) return false;
+    BlitTo(s, static_cast<int>(rect.x) + (w - s->w) / 2, static_cast<int>(rect.y) + (h - s->h) / 2);
+    return true;
+}
+
+void SdlBackend::Impl::Filter(const ColorMatrix& matrix, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    // SDL_Renderer has no shaders: the picture is read back, changed and copied over itself.
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels.data(), width * 4) == 0;
+    if (read && (filterTexture == nullptr || filterWidth != width || filterHeight != height)) {
+        if (filterTexture != nullptr) SDL_DestroyTexture(filterTexture);
+        filterTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height);
+        filterWidth = width;
+        filterHeight = height;
+        if (filterTexture != nullptr) SDL_SetTextureBlendMode(filterTexture, SDL_BLENDMODE_NONE);
+    }
+    if (!read || filterTexture == nullptr) {
+        if (!filterFailed) {
+            Log::Error(std::string("A camera's colour filter cannot be applied (") +
+                       SDL_GetError() + "); its picture shows unchanged");
+        }
+        filterFailed = true;
+        return;
+    }
+    // In 1/1024 steps, which keeps the arithmetic in integers.
+    int k[3][3];
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            k[r][c] = static_cast<int>(std::lround(matrix.m[r][c] * 1024.0f));
+    }
+    for (Uint32& p : pixels) {
+        const int r = static_cast<int>((p >> 16) & 0xFF);
+        const int g = static_cast<int>((p >> 8) & 0xFF);
+        const int b = static_cast<int>(p & 0xFF);
+        const auto mix = [&](const int* w) {
+            return static_cast<Uint32>(
+                std::clamp((w[0] * r + w[1] * g + w[2] * b + 512) >> 10, 0, 255));
+        };
+        p = (p & 0xFF000000u) | (mix(k[0]) << 16) | (mix(k[1]) << 8) | mix(k[2]);
+    }
+    SDL_UpdateTexture(filterTexture, nullptr, pixels.data(), width * 4);
+    SDL_RenderCopy(renderer, filterTexture, nullptr, nullptr);
+}
+
 void SdlBackend::Impl::TrimTexts() {
     // Texts not drawn for two seconds or so give their textures back.
     for (auto it = texts.begin(); it != texts.end();) {
@@ -187,7 +365,16 @@ const SdlBackend::Impl::Texture* SdlBackend::Impl::TextureFor(const DrawItem& it
     if (it == textures.end()) {
         Texture t;
         const std::filesystem::path path = Paths::FindData(item.texture);
-        t.texture = IMG_LoadTexture(renderer, path.c_str());
+        if (software) {
+            // The pixels stay at hand: sprites are cut from them for direct blits.
+            if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+                t.image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(loaded);
+            }
+            if (t.image != nullptr) t.texture = SDL_CreateTextureFromSurface(renderer, t.image);
+        } else {
+            t.texture = IMG_LoadTexture(renderer, path.c_str());
+        }
         if (t.texture == nullptr) {
             Log::Error("Cannot load image " + path.string() + " (" + IMG_GetError() +
                        "); its sprites show as placeholders");
@@ -237,6 +424,7 @@ void SdlBackend::Impl::DrawPlaceholder(const DrawItem& item, const SDL_FRect& re
 void SdlBackend::Impl::DrawText(const DrawItem& item, const SDL_FRect& rect) {
     const int pixels = static_cast<int>(std::lround(item.screenFontSize));
     if (pixels < 1) return;
+    if (BlitText(item, rect, pixels)) return;
     TextEntry* t = TextTexture(item.font, pixels, item.text, 0);
     if (t == nullptr) {
         // Without fonts a text is at least a box where it stands.
@@ -305,6 +493,12 @@ void SdlBackend::Impl::DrawItemTo(const DrawItem& item, float height) {
                                static_cast<int>(std::lround(item.uv.y * t->height)),
                                static_cast<int>(std::lround(item.uv.width * t->width)),
                                static_cast<int>(std::lround(item.uv.height * t->height))};
+            if (item.renderTexture < 0 && BlitSprite(item, *t, src, rect)) return;
+            if (item.renderTexture >= 0) {
+                const bool cover = t->opaque && Opaque(item.color);
+                SDL_SetTextureBlendMode(t->texture,
+                                        cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            }
             SDL_SetTextureColorMod(t->texture, Channel(item.color.r), Channel(item.color.g),
                                    Channel(item.color.b));
             SDL_SetTextureAlphaMod(t->texture, Channel(item.color.a));
@@ -352,7 +546,10 @@ void SdlBackend::Impl::DrawItemTo(const DrawItem& item, float height) {
 }
 
 void SdlBackend::Impl::Draw(const DrawList& list) {
-    if (frame % 60 == 0) TrimTexts();
+    if (frame % 60 == 0) {
+        TrimTexts();
+        TrimBlits();
+    }
     auto items = [&](const CameraPass& pass, float height) {
         const int end =
             std::min(pass.firstItem + pass.itemCount, static_cast<int>(list.items.size()));
@@ -370,20 +567,35 @@ void SdlBackend::Impl::Draw(const DrawList& list) {
     for (const CameraPass& pass : list.cameras) {
         if (pass.targetTexture < 0) continue;
         if (pass.targetTexture >= static_cast<int>(renderTargets.size())) continue;
-        const Texture& t = renderTargets[static_cast<std::size_t>(pass.targetTexture)];
+        Texture& t = renderTargets[static_cast<std::size_t>(pass.targetTexture)];
         if (t.texture == nullptr || SDL_SetRenderTarget(renderer, t.texture) != 0) continue;
         clear(pass);
+        if (pass.clearFlags == CameraClearFlags::SolidColor) t.opaque = Opaque(pass.clearColor);
         items(pass, static_cast<float>(t.height));
+        if (pass.colorFilter) Filter(*pass.colorFilter, t.width, t.height);
     }
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // The screen starts black unless its first camera paints all of it anyway.
+    const auto first = std::find_if(list.cameras.begin(), list.cameras.end(),
+                                    [](const CameraPass& p) { return p.targetTexture < 0; });
+    if (first == list.cameras.end() || first->clearFlags != CameraClearFlags::SolidColor ||
+        !Opaque(first->clearColor)) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     const float height = static_cast<float>(OutputHeight());
+    direct = ScreenSurface();
     for (const CameraPass& pass : list.cameras) {
         if (pass.targetTexture >= 0) continue;
         clear(pass);
         items(pass, height);
+        if (pass.colorFilter) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+            Filter(*pass.colorFilter, w, h);
+        }
     }
+    direct = nullptr;
 }
 
 void SdlBackend::Impl::Capture() {

@@ -34,6 +34,18 @@ struct SdlBackend::Impl {
         SDL_Texture* texture = nullptr;  // null: it did not load (logged once)
         int width = 0;
         int height = 0;
+        // The picture's pixels, kept by the software renderer for direct blits.
+        SDL_Surface* image = nullptr;
+        // Render targets: every pixel is opaque (the last clear was an opaque colour, and
+        // blending onto opaque pixels keeps them so), so showing it needs no blending.
+        bool opaque = false;
+    };
+    // A sprite or text cut out, coloured or flipped once, for the software renderer to blit
+    // run-length encoded: transparent runs are skipped and opaque runs copied, which is many
+    // times faster than blending every pixel.
+    struct BlitEntry {
+        SDL_Surface* surface = nullptr;
+        int lastUsed = 0;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -47,6 +59,10 @@ struct SdlBackend::Impl {
     std::set<std::string> missingFonts;
     std::unordered_map<std::string, TextEntry> texts;
     std::set<std::string> reportedSprites;
+    std::unordered_map<std::string, BlitEntry> blits;
+    bool software = false;          // the renderer draws into a surface in memory
+    bool directBlits = true;        // that surface may be blitted into between renderer calls
+    SDL_Surface* direct = nullptr;  // during a pass: the surface blits go to, or null
     bool ttf = false;
     bool captureNext = false;
     SdlImage capture;
@@ -57,11 +73,22 @@ struct SdlBackend::Impl {
     void DrawItemTo(const DrawItem& item, float height);
     void DrawPlaceholder(const DrawItem& item, const SDL_FRect& rect);
     void DrawText(const DrawItem& item, const SDL_FRect& rect);
+    bool BlitSprite(const DrawItem& item, const Texture& t, const SDL_Rect& src,
+                    const SDL_FRect& rect);
+    bool BlitText(const DrawItem& item, const SDL_FRect& rect, int pixels);
+    void BlitTo(SDL_Surface* s, int x, int y);
+    SDL_Surface* ScreenSurface();
     void Capture();
     const Texture* TextureFor(const DrawItem& item);
     TTF_Font* Font(std::string_view name, int pixels);
     TextEntry* TextTexture(std::string_view font, int pixels, const std::string& text, int wrap);
     void TrimTexts();
+    void TrimBlits();
+    void Filter(const ColorMatrix& matrix, int width, int height);
+    SDL_Texture* filterTexture = nullptr;  // the filtered picture on its way back
+    int filterWidth = 0;
+    int filterHeight = 0;
+    bool filterFailed = false;  // reported once
     TextMetrics Measure(std::string_view font, float size, std::string_view text);
 
     // ---- sound (SdlAudio.cpp) ----

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "TouchScript.h"
 #include "engine/Camera.h"
@@ -119,6 +120,48 @@ TEST_F(PinchCameraTest, ADragThatStartsOnAnObjectDoesNotClickIt) {
     EXPECT_EQ(clicks, 0);
     app.Tap({800.0f, 450.0f});
     EXPECT_EQ(clicks, 1);
+}
+
+// Touches that go down on a bar of the interface belong to the bar: neither a held drag nor a
+// flick moves the map, wherever the finger goes; one that goes down beside the bar still does.
+TEST_F(PinchCameraTest, ATouchThatStartsOnAnInterfaceBarLeavesTheMapWhereItIs) {
+    Make();
+    ZoomTo(300.0f);
+    constexpr int kInterfaceLayer = 5;
+    camera->SetCullingMask(camera->cullingMask() & ~(1 << kInterfaceLayer));
+    engine::GameObject* eye = engine::GameObject::Create("GUI Camera");
+    eye->transform()->SetPosition({0.0f, 0.0f, -1000.0f});
+    auto* gui = eye->AddComponent<engine::Camera>();
+    gui->SetOrthographicSize(450.0f);
+    gui->SetDepth(1.0f);
+    gui->SetCullingMask(1 << kInterfaceLayer);
+    gui->SetClearFlags(engine::CameraClearFlags::Depth);
+    // A bar along the bottom of the screen, 100 px high.
+    engine::GameObject* bar = engine::GameObject::Create("BottomPanel");
+    bar->SetLayer(kInterfaceLayer);
+    bar->transform()->SetPosition({0.0f, -400.0f, 0.0f});
+    bar->AddComponent<engine::BoxCollider2D>()->SetSize({1600.0f, 100.0f});
+    toolkit::InputManager::I();
+    app.Step();
+    struct Case {
+        const char* what;
+        Vector2 from;
+        double hold;
+        bool moves;
+    } const cases[] = {
+        {"held drag from the bar", {800.0f, 40.0f}, 0.2, false},
+        {"flick from the bar", {800.0f, 40.0f}, 0.0, false},
+        {"held drag beside the bar", {800.0f, 450.0f}, 0.2, true},
+        {"flick beside the bar", {800.0f, 450.0f}, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        Place({100.0f, 50.0f, 0.0f});
+        app.Step();
+        // Up and onto the map.
+        Drag(c.from, {0.0f, 30.0f}, 4, c.hold);
+        app.StepSeconds(1.0);
+        EXPECT_EQ(std::fabs(Eye().y - 50.0f) > 1.0f, c.moves) << c.what << ": " << Eye().y;
+    }
 }
 
 TEST_F(PinchCameraTest, AQuickTouchNeitherDragsNorFlicksUnlessItCoversTheDistance) {

@@ -1,12 +1,13 @@
 // The scenery and its motion: sprite names by kind, placement and depth order, clearing, the
 // companion found by its exact name, the background's chapter bands, and the decor animators'
-// frames and angles over time.
+// frames and angles over time, and the canvas that keeps the screen's size.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -255,6 +256,27 @@ TEST_F(SceneryTest, FogPlaysItsCurvesForwardAndBack) {
     EXPECT_NEAR(times[1], 4.0f, 0.11f);
     EXPECT_NEAR(times[2], 2.0f, 0.21f);
     EXPECT_NEAR(times[3], 0.0f, 0.21f);
+}
+
+// The canvas takes the screen's size when made, and again in the very frame a turn of the device
+// (or a resized window) changes it.
+TEST_F(SceneryTest, TheCanvasFollowsTheScreensSizeInTheFrameItChanges) {
+    app.backend.SetScreenSize(1366, 768);
+    app.Step();
+    engine::GameObject* go = engine::GameObject::Create("Canvas");
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    go->AddComponent<game::SetCanvasSize>();
+    EXPECT_EQ(canvas->size(), (engine::Vector2{1366.0f, 768.0f}));
+    struct Case {
+        int width, height;
+    } const cases[] = {{768, 1366}, {768, 1366}, {1920, 1080}};
+    for (const Case& c : cases) {
+        app.backend.SetScreenSize(c.width, c.height);
+        app.Step();
+        EXPECT_EQ(canvas->size(),
+                  (engine::Vector2{static_cast<float>(c.width), static_cast<float>(c.height)}))
+            << c.width << " x " << c.height;
+    }
 }
 
 }  // namespace
