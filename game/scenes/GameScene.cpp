@@ -28,6 +28,7 @@
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/scenes/LevelFrame.h"
+#include "game/scenes/TutorialLayout.h"
 #include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
 
@@ -99,6 +100,7 @@ void RegisterGameScene() {
     engine::SceneManager::Register(std::string(kGameSceneName), [] { BuildGameScene(); });
     engine::Templates::Register("ui_checkmark", [](engine::GameObject&) {});
     engine::Templates::Register("ui_progress_circle", [](engine::GameObject&) {});
+    RegisterTutorialTemplates();
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 #include "LevelFrameSupport.h"
 #include "engine/Log.h"
-#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/CommonDialogs.h"
+#include "game/gui/Dialogs.h"
 #include "game/rules/GameLogicManager.h"
 
 namespace {
