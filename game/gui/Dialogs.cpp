@@ -174,7 +174,8 @@ void DialogsManager::Update() {
     auto* item = zone ? zone->GetComponent<toolkit::TouchItem>() : nullptr;
     if (item == nullptr) return;
     const auto* pause = engine::FindObjectOfType<PausePanel>();
-    item->SetEnabled(!(pause && pause->isActiveAndEnabled()));
+    // A closed window may stay active while its clip runs out: what counts is that it shows.
+    item->SetEnabled(!(pause && pause->isActiveAndEnabled() && pause->IsShowed()));
 }
 
 // ---- the page machinery ----

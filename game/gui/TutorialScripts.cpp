@@ -68,11 +68,11 @@ void BackUnder(engine::GameObject* arrow, engine::GameObject* tip) {
 // where their idea first comes up.
 std::vector<TutorialsManager::ImplementationPrefabDescription> ShippedTutorialTable() {
     return {
-        {1, "Tutorial01"},  {2, "Tutorial02"},  {3, "Tutorial03"},     {4, "Tutorial04"},
-        {5, "Tutorial05"},  {6, "Tutorial12"},  {7, "Tutorial07"},     {8, "Tutorial06"},
-        {9, "Tutorial09"},  {10, "Tutorial10"}, {11, "Tutorial05"},    {12, "Tutorial26"},
-        {14, "Tutorial14"}, {15, "Tutorial08"}, {16, "ChestTutorial"}, {19, "Tutorial19"},
-        {22, "Tutorial22"}, {38, "Tutorial38"},
+        {1, "Tutorial01"},  {2, "Tutorial02"},  {3, "Tutorial03"},  {4, "TutorialMarket"},
+        {5, "Tutorial05"},  {6, "Tutorial12"},  {7, "Tutorial07"},  {8, "Tutorial06"},
+        {9, "Tutorial09"},  {10, "Tutorial10"}, {11, "Tutorial05"}, {12, "Tutorial26"},
+        {13, "Tutorial04"}, {14, "Tutorial14"}, {15, "Tutorial08"}, {16, "ChestTutorial"},
+        {19, "Tutorial19"}, {22, "Tutorial22"}, {38, "Tutorial38"},
     };
 }
 

@@ -225,6 +225,12 @@ void TutorialImplementation::Launch() {
 
 void TutorialImplementation::Next() {
     if (zoomPending_) return;
+    // The level's camera takes its pinch control once the level has loaded, after the script.
+    if (!pinchCamera) {
+        if (engine::Camera* main = engine::Camera::main()) {
+            pinchCamera = main->gameObject()->GetComponent<PinchToZoomCamera2D>();
+        }
+    }
     PinchToZoomCamera2D* camera = pinchCamera.Get();
     if (camera == nullptr || curTutorialIndex == -1) {
         NextStep();

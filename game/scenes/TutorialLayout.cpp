@@ -134,8 +134,8 @@ void BuildTutorial01(GameObject& root) {
     Step(root, Key(1, n++));
     Over(Step(root, Key(1, n++)), OT::Res_Food, s, &T::OnRemoveObstacle_1Clicked);
     Over(Step(root, Key(1, n++)), OT::Obj_Farm01, s, &T::OnRepairFarm_Clicked);
-    Over(Step(root, Key(1, n++)), OT::Obst_Bridge01, s, &T::OnStage81_Clicked);
-    Step(root, Key(1, n++));
+    // The bridge trip is counted: the site's step then lets the level go on while it is built.
+    Over(Step(root, Key(1, n++)), OT::Obst_Bridge01, s, &T::OnStage8_Clicked);
     Over(Step(root, Key(1, n++)), OT::Obj_BuildingPlace, s, &T::OnStage9_Clicked);
     Step(root, Key(1, n++));
     Over(Step(root, Key(1, n++)), OT::Obj_Farm01, s, &T::OnRemoveObstacle_Clicked);
@@ -159,24 +159,32 @@ void BuildTutorial03(GameObject& root) {
     T* s = Script<T>(root);
     int n = 0;
     Over(Step(root, Key(3, n++)), OT::Obst_Wood01, s, &T::OnActionPavilionButton_Clicked);
-    Over(Step(root, Key(3, n++)), OT::Obst_Wood01, s, &T::OnActionRes1Button_Clicked, 1);
+    // Two jobs at once: the second press goes on.
+    GameObject* queue = Step(root, Key(3, n++));
+    Over(queue, OT::Obj_Mill01, s, &T::OnActionRes1Button_Clicked);
+    Over(queue, OT::Obst_Wood01, s, &T::OnActionRes2Button_Clicked);
     GameObject* timer = Step(root, Key(3, n++));
-    s->arrowTimer = Arrow(timer, OT::Obj_None, 0, TimerBar());
     // The first child is the pointer at the timer bar, taken away where there is none.
-    timer->transform()->GetChild(1)->SetSiblingIndex(0);
+    s->arrowTimer = Arrow(timer, OT::Obj_None, 0, TimerBar());
+    s->arrowTimer->transform()->SetSiblingIndex(0);
     Over(timer, OT::Obj_WaterColumn, s, &T::On_ClickedStage3);
+    Step(root, Key(3, n++));
     Ok(Step(root, Key(3, n++)), s, &T::OnOk_Clicked);
 }
 
 void BuildTutorial05(GameObject& root) {
     using T = TutorialImplementation05;
     T* s = Script<T>(root);
-    int n = 0;
-    GameObject* tree = Step(root, Key(5, n++));
+    GameObject* heavy = Step(root, Key(5, 0));
+    Arrow(heavy, OT::Obst_Stone02);
+    Ok(heavy, s, &T::OnOk_Clicked);
+    GameObject* market = Step(root, Key(5, 1));
+    Arrow(market, OT::Obj_Hall);
+    Ok(market, s, &T::OnOk_Clicked);
+    // Where the level has a withered magic tree, its first sign of life goes on from here.
+    GameObject* tree = Step(root, Key(5, 2));
     Arrow(tree, OT::Obj_DeadMTree);
     Ok(tree, s, &T::OnOk_Clicked);
-    Step(root, Key(5, n++));
-    Ok(Step(root, Key(5, n++)), s, &T::OnOk_Clicked);
 }
 
 // ---- the scripts of later levels, on their fixtures until those levels come ----
@@ -185,7 +193,7 @@ void BuildTutorial04(GameObject& root) {
     using T = TutorialImplementation04;
     T* s = Script<T>(root);
     for (int n = 0; n < 9; ++n) {
-        GameObject* step = Step(root, Key(4, n));
+        GameObject* step = Step(root, Key(13, n));
         if (n == 1) {
             Over(step, OT::Res_Wood, s, &T::OnActionQueueButton_Clicked);
         } else if (n == 2) {
@@ -244,6 +252,18 @@ void BuildTutorial08(GameObject& root) {
     Step(root, Key(15, 0));
     Over(Step(root, Key(15, 1)), OT::Obj_Hall, s, &T::OnActionMarketButton_Clicked);
     Ok(Step(root, Key(15, 2)), s, &T::OnActionOkButton_Clicked);
+}
+
+// The market level: steps the player reads and closes.
+void BuildMarketTutorial(GameObject& root) {
+    using T = TutorialImplementation05;
+    T* s = Script<T>(root);
+    GameObject* market = Step(root, Key(4, 0));
+    Arrow(market, OT::Obj_Hall);
+    Ok(market, s, &T::OnOk_Clicked);
+    GameObject* mine = Step(root, Key(4, 1));
+    Arrow(mine, OT::Obj_BuildingPlace);
+    Ok(mine, s, &T::OnOk_Clicked);
 }
 
 void BuildTutorial09(GameObject& root) {
@@ -340,6 +360,7 @@ void RegisterTutorialTemplates() {
     Register("Tutorial06", BuildTutorial06);
     Register("Tutorial07", BuildTutorial07);
     Register("Tutorial08", BuildTutorial08);
+    Register("TutorialMarket", BuildMarketTutorial);
     Register("Tutorial09", BuildTutorial09);
     Register("Tutorial10", BuildTutorial10);
     Register("Tutorial12", BuildTutorial12);

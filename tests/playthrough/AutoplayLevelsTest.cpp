@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 
 
 class AutoplayTest : public ::testing::Test {
 protected:
+    // The fixture levels lack the casts of the shipped levels' tutorials.
+    AutoplayTest() { game::Player::I().SelectedPlayerData().tutorialEnabled = false; }
+
     LevelResult Play(int level, double limit = 0.0) {
         return AutoPlayer(session).Play(level, limit);
     }
