@@ -237,12 +237,12 @@ void TutorialImplementation::Next() {
         return;
     }
     zoomPending_ = true;
-    const engine::Ref<TutorialImplementation> self(this);
-    camera->FullZoomOut(kZoomOutSeconds, [self] {
-        if (TutorialImplementation* script = self.Get()) {
-            script->zoomPending_ = false;
-            script->NextStep();
-        }
+    // The step comes when the zoom-out is done. A zoom the player's pinch cuts short, or a camera
+    // that cannot zoom, never reports back, so the tutorial keeps its own time.
+    camera->FullZoomOut(kZoomOutSeconds);
+    Invoke(kZoomOutSeconds, [this] {
+        zoomPending_ = false;
+        NextStep();
     });
 }
 
