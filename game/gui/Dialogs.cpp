@@ -126,7 +126,14 @@ void DialogsManager::GameTimeScaled_handler(float value) {
     AppTimer::I()->event_GameTimeScaleChanged.Remove(this, &DialogsManager::GameTimeScaled_handler);
     gameTimeEventAssociated = false;
     if (!Player::I().DialogEnabled()) return;
-    if (DialogImplementation* dialog = implementation.Get()) dialog->Launch();
+    DialogImplementation* dialog = implementation.Get();
+    if (dialog == nullptr) return;
+    // A level started without its opening (the tools' way) never showed the dialog: it stays
+    // closed rather than come up over the running level.
+    if (auto* lines = dynamic_cast<DialogImplementation01*>(dialog); lines && !DialogActive) {
+        lines->Dismiss();
+    }
+    dialog->Launch();
 }
 
 void DialogsManager::DialogEnabledChanged_handler() {
@@ -354,6 +361,11 @@ void DialogImplementation01::Place(int position, const std::string& character) {
 }
 
 void DialogImplementation01::Close() {
+    Dismiss();
+    OpenStartMessage();
+}
+
+void DialogImplementation01::Dismiss() {
     HideCurrent();
     enabledDialog = false;
     if (engine::GameObject* zone = clickZONE.Get()) zone->SetActive(false);
@@ -361,7 +373,6 @@ void DialogImplementation01::Close() {
         if (panel) panel->SetActive(false);
     }
     DialogsManager::DialogActive = false;
-    OpenStartMessage();
 }
 
 void DialogImplementation01::Update() {

@@ -107,6 +107,8 @@ public:
     // Shown to the player: the page is open and the speech panel on.
     bool IsShown() const;
     bool EnabledDialog() const { return enabledDialog; }
+    // Closes the dialog without opening the start message.
+    void Dismiss();
 
     // The level's lines as the string tables hold them.
     static std::vector<Dialog> LoadLines(int level);

@@ -33,6 +33,7 @@ constexpr Vector3 kPanelAt{0.0f, 170.0f, 0.0f};
 constexpr Vector2 kOverSize{130.0f, 130.0f};
 constexpr Vector3 kArrowAbove{0.0f, 110.0f, -2.0f};
 constexpr float kTextSize = 22.0f;
+constexpr float kDialogScale = 0.6f;
 
 void SetLayer(GameObject* go) {
     go->SetLayer(vhWindowManager::kInterfaceLayer);
@@ -317,8 +318,11 @@ void BuildChestTutorial(GameObject& root) {
 void BuildLevelDialog(GameObject& root) {
     auto* dialog = root.AddComponent<DialogImplementation01>();
     GameObject* page = Child(root.transform(), "Page", {});
-    GameObject* panel = Child(page->transform(), "SpeechPanel", {0.0f, -150.0f, 0.0f});
-    frame::Panel(panel, "dialog_frame", {1000.0f, 260.0f});
+    // The speakers' places are set in the panel's own units, which the panel scales to the
+    // screen.
+    GameObject* panel = Child(page->transform(), "SpeechPanel", {0.0f, -170.0f, 0.0f});
+    panel->transform()->SetLocalScale({kDialogScale, kDialogScale, 1.0f});
+    frame::Panel(panel, "dialog_frame", {1700.0f, 420.0f});
     // Child 0 the figure, 1 the name, 5 the line; 2 to 4 the frame's trim.
     GameObject* figure = Child(panel->transform(), "Figure", {-428.0f, 0.0f, -2.0f});
     dialog->CharSprite = frame::Picture(figure, "worker", {220.0f, 300.0f}, frame::kWhite,
@@ -330,11 +334,14 @@ void BuildLevelDialog(GameObject& root) {
     for (const char* trim : {"TrimTop", "TrimBottom", "TrimSide"}) {
         Child(panel->transform(), trim, {0.0f, 0.0f, -1.0f});
     }
-    KeyLabel(panel->transform(), "Line", "", {-89.79f, -7.0f, -2.0f}, 560.0f);
+    KeyLabel(panel->transform(), "Line", "", {-89.79f, -7.0f, -2.0f}, 900.0f)
+        ->SetFontSize(kTextSize / kDialogScale);
     dialog->dialogPanels = {panel};
+    // Off until it has a line to say.
+    panel->SetActive(false);
     dialog->localizationItem = name->GetComponent<LocalizationItem>();
     // Taps anywhere go on to the next line; it lies behind the panel's own parts.
-    GameObject* zone = Child(root.transform(), "ClickZone", {0.0f, 0.0f, 5.0f});
+    GameObject* zone = Child(page->transform(), "ClickZone", {0.0f, 0.0f, 5.0f});
     zone->AddComponent<engine::BoxCollider2D>()->SetSize({4000.0f, 4000.0f});
     auto* item = zone->AddComponent<toolkit::TouchItem>();
     item->OnClick.Add(dialog, &DialogImplementation01::Next);

@@ -19,12 +19,14 @@
 #include "game/data/LevelDataManager.h"
 #include "game/data/Player.h"
 #include "game/frontend/MetaMap.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/scenes/FrontendScenes.h"
 #include "support/TempDir.h"
+#include "toolkit/TouchItem.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tools/autoplay/LevelSession.h"
 
@@ -189,6 +191,8 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(Click("MainMenu/Windows/PlayersPanel/ButtonOk"));
     Frames(20);
 
+    // The road plays the first level by its own taps, with its tutorial switched off.
+    game::Player::I().SelectedPlayerData().tutorialEnabled = false;
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
@@ -202,6 +206,18 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(WaitShown("StartPanel"));
     Shot("road_6_level_start");
     ASSERT_TRUE(Click("GUI/StartPanel/ButtonOk"));
+    // The story dialog, line by line.
+    const auto story = [] {
+        return game::DialogsManager::Inited() && game::DialogsManager::I()->DialogIsActive();
+    };
+    Until([&] { return story() || Shown("StartMessage"); }, 10);
+    for (int line = 0; story() && line < 40; ++line) {
+        auto* dialog = dynamic_cast<game::DialogImplementation01*>(
+            game::DialogsManager::I()->implementation.Get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->clickZONE->GetComponent<toolkit::TouchItem>()->SimulateClick();
+        Frames(2);
+    }
     // The start message follows, unless a click on the level already started it.
     const auto started = [] { return game::AppTimer::I()->gameTimeScale() > 0.0f; };
     ASSERT_TRUE(Until([&] { return Shown("StartMessage") || started(); }, 5));
