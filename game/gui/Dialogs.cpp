@@ -276,7 +276,8 @@ engine::Routine DialogImplementation01::Loading() {
 }
 
 void DialogImplementation01::EnsureLoaded() {
-    if (loaded) return;
+    // A dialog closed before its lines were read stays closed.
+    if (loaded || !enabledDialog) return;
     loaded = true;
     dialogs = LoadLines(Player::I().CurrentLevel());
     indexDialog = 0;

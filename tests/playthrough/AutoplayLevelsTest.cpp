@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
+#include "game/gui/Dialogs.h"
+#include "game/gui/Tutorials.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -31,6 +33,15 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const LevelResult result = AutoPlayer(session).Play(level);
 
     ASSERT_TRUE(result.won) << result.Line();
+    // Each first level has a tutorial, played along to its end: it started with the clock and
+    // shows nothing more once the level is won. The story dialog, read, is closed.
+    ASSERT_TRUE(game::TutorialsManager::Inited());
+    const game::TutorialImplementation* tutorial =
+        game::TutorialsManager::I()->implementation.Get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_GT(tutorial->curTutorialIndex, 0);
+    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    EXPECT_FALSE(game::DialogsManager::DialogActive);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
     EXPECT_GE(result.stars, 1) << result.Line();

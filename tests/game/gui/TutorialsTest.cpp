@@ -16,6 +16,7 @@
 #include "game/objects/House.h"
 #include "game/rules/BoostsManager.h"
 #include "game/rules/LevelStandIns.h"
+#include "game/rules/TutorialHooks.h"
 #include "game/scenes/GameScene.h"
 #include "game/units/EnemyStandIns.h"
 #include "game/units/Unit.h"
@@ -242,6 +243,70 @@ TEST_F(TutorialsTest, AStepButtonOverAMapObjectFollowsItAndPassesTheTapOn) {
     EXPECT_EQ(t.curTutorialIndex, 3);
 }
 
+// ---- what the map objects and managers tell the tutorials ----
+
+struct CueCase {
+    const char* name;
+    int level;
+    game::TutorialCue cue;
+    bool advances;
+};
+
+class TutorialCueTest : public TutorialsTest, public ::testing::WithParamInterface<CueCase> {};
+
+TEST_P(TutorialCueTest, ReachesTheScriptOfItsLevelOnly) {
+    const CueCase& c = GetParam();
+    Open(c.level);
+    TutorialImplementation* t = Tutorial();
+    ASSERT_NE(t, nullptr);
+    AfterZoom();
+    const int before = t->curTutorialIndex;
+    game::TutorialHooks::Raise(c.cue);
+    h.Step(2);
+    AfterZoom();
+    EXPECT_EQ(t->curTutorialIndex, before + (c.advances ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cues, TutorialCueTest,
+    ::testing::Values(
+        CueCase{"FarmOnTheFirstLevel", 1, game::TutorialCue::FarmRestored, true},
+        CueCase{"WellOnTheThirdLevel", 3, game::TutorialCue::WaterColumnRestored, true},
+        CueCase{"MagicTreeOnTheFifthLevel", 5, game::TutorialCue::DeadMagicTreeGrew, true},
+        CueCase{"StoneOnTheEighthLevel", 8, game::TutorialCue::StoneRemoved, true},
+        CueCase{"HallOnTheEleventhLevel", 11, game::TutorialCue::HallRestored, true},
+        CueCase{"BreakdownOnTheTwelfthLevel", 12, game::TutorialCue::BuildingBroken, true},
+        CueCase{"AStoneMeansNothingToTheFifthLevel", 5, game::TutorialCue::StoneRemoved, false},
+        CueCase{"AFarmMeansNothingToTheThirdLevel", 3, game::TutorialCue::FarmRestored, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TutorialsTest, OnlyTheFirstBreakdownAdvancesTheBreakdownTutorial) {
+    Open(12);
+    auto& t = *Script<game::TutorialImplementation26>();
+    const int before = t.curTutorialIndex;
+    for (int k = 0; k < 3; ++k) {
+        t.BrokenBuilding();
+        AfterZoom();
+    }
+    EXPECT_EQ(t.curTutorialIndex, before + 1);
+    EXPECT_FALSE(Blocked()) << "its steps never hold the level";
+}
+
+TEST_F(TutorialsTest, TheHumoristHouseAndTheFirstDiseaseAdvanceTheDiseaseTutorial) {
+    Open(38);
+    auto& t = *Script<game::TutorialImplementation38>();
+    AfterZoom();
+    const int before = t.curTutorialIndex;
+    auto* diseases = engine::FindObjectOfType<game::DiseaseUnitManager>();
+    ASSERT_NE(diseases, nullptr);
+    diseases->firstdiseased = true;
+    h.Step();
+    AfterZoom();
+    h.StepSeconds(0.5);
+    EXPECT_EQ(t.curTutorialIndex, before + 1) << "the first disease advances once";
+    EXPECT_FALSE(Blocked());
+}
+
 // ---- the queue waiter and the pause window ----
 
 TEST_F(TutorialsTest, ContinueAfterAPauseLeavesTheQueueWaitersStopStanding) {
@@ -437,6 +502,17 @@ TEST_F(StoryDialogTest, ALevelWithoutLinesGoesStraightToTheStartMessageAndNeverO
     ASSERT_TRUE(WaitShown("StartMessage"));
     EXPECT_FALSE(game::DialogsManager::DialogActive);
     EXPECT_FALSE(game::DialogsManager::I()->DialogIsActive());
+}
+
+TEST_F(StoryDialogTest, OnlyAShownDialogCloses) {
+    ASSERT_TRUE(LoadLevel(kFirstTrips));
+    ASSERT_TRUE(WaitShown("StartPanel"));
+    h.StepSeconds(game::DialogImplementation01::kLoadDelay + 0.5);
+    // Taps of the guide's "next line" before the dialog opens run past its lines unseen.
+    for (int k = 0; k < 5; ++k) Dialog().Next();
+    h.Step(2);
+    EXPECT_FALSE(Shown("StartMessage"));
+    EXPECT_TRUE(Dialog().EnabledDialog());
 }
 
 TEST_F(StoryDialogTest, TheDialogIsReadAtOnceWhenTheGoalIsConfirmedBeforeItsTime) {
