@@ -40,6 +40,8 @@ constexpr double kFrame = 1.0 / 30.0;
 std::vector<int> AutoplayerTaps(int level) {
     testsupport::TempDir saves;
     autoplay::LevelSession session(GAME_CONTENT_DIR, saves.path());
+    // The taps are replayed on the road with the tutorial off, so they are found without it.
+    game::Player::I().SelectedPlayerData().tutorialEnabled = false;
     autoplay::AutoPlayer player(session);
     std::vector<int> taps;
     player.onTap = [&](const std::string& line) {
@@ -192,7 +194,8 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     Frames(20);
 
     // The road plays the first level by its own taps, with its tutorial switched off.
-    game::Player::I().SelectedPlayerData().tutorialEnabled = false;
+    game::Player::I().SetTutorialEnabled(false);
+    game::Player::I().Save();
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
