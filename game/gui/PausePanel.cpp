@@ -8,9 +8,9 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
-#include "game/gui/GameGUIManager.h"
 #include "game/gui/CommonDialogs.h"
 #include "game/gui/Dialogs.h"
+#include "game/gui/GameGUIManager.h"
 #include "game/gui/Tutorials.h"
 
 namespace game {

@@ -10,11 +10,11 @@
 #include "game/data/EnumNames.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
-#include "game/rules/TutorialHooks.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/GameIconView.h"
 #include "game/objects/QuestObject.h"
 #include "game/presentation/ModelAnimator.h"
+#include "game/rules/TutorialHooks.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 

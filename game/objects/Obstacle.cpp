@@ -11,9 +11,9 @@
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "game/data/Player.h"
-#include "game/rules/TutorialHooks.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
+#include "game/rules/TutorialHooks.h"
 #include "game/units/BaseMoveableObject.h"
 #include "toolkit/Sprite.h"
 

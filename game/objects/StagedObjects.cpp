@@ -10,9 +10,9 @@
 #include "game/objects/QuestObject.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/BuildingAnimation.h"
-#include "game/rules/TutorialHooks.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/rules/TutorialHooks.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 

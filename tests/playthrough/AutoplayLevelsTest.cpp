@@ -30,7 +30,24 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     engine::LogCapture log;
     testsupport::TempDir saves;
     LevelSession session(GAME_CONTENT_DIR, saves.path());
-    const LevelResult result = AutoPlayer(session).Play(level);
+    AutoPlayer autoplayer(session);
+    // Every arrow and button of a step read stands on the map object it names.
+    int pointersOnObjects = 0;
+    autoplayer.onTutorialStep = [&](engine::GameObject& step) {
+        for (auto* pointer : step.GetComponentsInChildren<game::TutorialPointer>()) {
+            if (pointer->targetType == game::ObjectType::Obj_None) continue;
+            engine::Transform* target = pointer->Target();
+            if (target == nullptr) continue;
+            const engine::Vector3 at = game::MapToInterface(target->position());
+            EXPECT_NEAR(pointer->transform()->position().x, at.x + pointer->offset.x, 1.0f)
+                << step.name();
+            EXPECT_NEAR(pointer->transform()->position().y, at.y + pointer->offset.y, 1.0f)
+                << step.name();
+            ++pointersOnObjects;
+        }
+    };
+    const LevelResult result = autoplayer.Play(level);
+    EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
 
     ASSERT_TRUE(result.won) << result.Line();
     // Each first level has a tutorial, played along to its end: it started with the clock and

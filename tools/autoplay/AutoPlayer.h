@@ -68,6 +68,8 @@ public:
 
     // Told of every tap, for a trace of the play.
     std::function<void(const std::string&)> onTap;
+    // Told of each tutorial step as it is read, just before its button is pressed.
+    std::function<void(engine::GameObject& step)> onTutorialStep;
 
     // Loads and plays the level. A time limit of 0 allows twice the slowest star limit (or ten
     // minutes on a level without one).
@@ -221,6 +223,7 @@ private:
         }
         if (toolkit::TouchItem* button = StepButton(step->transform())) {
             readFrom_ = frame;
+            if (onTutorialStep) onTutorialStep(*step);
             if (onTap) onTap("         press " + button->gameObject()->name());
             TapInterface(button->transform()->position());
             return true;
