@@ -11,7 +11,7 @@
 #include "game/frontend/ImageFile.h"
 #include "game/frontend/MainMenu.h"
 #include "game/gui/GameGUIManager.h"
-#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/vhWindowManager.h"
 #include "toolkit/TextMesh.h"
 

@@ -7,8 +7,9 @@
 #include "game/data/LevelDataManager.h"
 #include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "game/gui/CommonDialogs.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/GameGUIManager.h"
-#include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/Inventory.h"
 #include "game/rules/AchievementManager.h"
 

@@ -9,8 +9,10 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
-#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/CommonDialogs.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/TimerPanel.h"
+#include "game/gui/Tutorials.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
 #include "game/rules/TaskManager.h"
@@ -213,7 +215,10 @@ void GameGUIManager::OpenPausePanel() {
 
 void GameGUIManager::OpenLevelGuidePanel() {
     // The story dialog takes the button as its "next line" while it is open.
-    if (DialogsManager::I()->DialogIsActive()) return;
+    if (DialogsManager::I()->DialogIsActive()) {
+        DialogsManager::I()->NextLine();
+        return;
+    }
     if (engine::GameObject* guide = guidePanel.Get()) guide->SetActive(true);
     AppTimer::I()->SetGameTimeScale(0.0f);
 }

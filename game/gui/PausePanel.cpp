@@ -8,8 +8,10 @@
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "game/gui/CommonDialogs.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/GameGUIManager.h"
-#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/Tutorials.h"
 
 namespace game {
 
@@ -34,7 +36,10 @@ void PausePanel::HideSelf() {
 void PausePanel::OnButtonContinue_Click(toolkit::TouchItem*) {
     if (!IsShowed()) return;
     HideSelf();
-    if (!DialogsManager::DialogActive) AppTimer::I()->SetGameTimeScale(1.0f);
+    // The story dialog and a tutorial explaining the queue keep the clock stopped.
+    if (!DialogsManager::DialogActive && !TutorialsManager::HoldsGameClock()) {
+        AppTimer::I()->SetGameTimeScale(1.0f);
+    }
     if (engine::GameObject* blocker = _uiBlocker.Get()) blocker->SetActive(false);
 }
 

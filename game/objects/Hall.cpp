@@ -14,6 +14,7 @@
 #include "game/gui/GameIconView.h"
 #include "game/objects/QuestObject.h"
 #include "game/presentation/ModelAnimator.h"
+#include "game/rules/TutorialHooks.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 
@@ -427,7 +428,8 @@ void Hall::Restore() {
             anim->SetBool("IsAlchemyBroken", false);
         }
     }
-    // On level 11 the tutorial's next step waits for this; tutorials are not built yet.
+    // On level 11 the tutorial's next step waits for this.
+    if (Player::I().CurrentLevel() == 11) TutorialHooks::Raise(TutorialCue::HallRestored);
 }
 
 void Hall::SetFigureFlagFor(engine::GameObject* figure, const char* flag, float seconds) {

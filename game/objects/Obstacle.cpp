@@ -13,6 +13,7 @@
 #include "game/data/Player.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/EffectManager.h"
+#include "game/rules/TutorialHooks.h"
 #include "game/units/BaseMoveableObject.h"
 #include "toolkit/Sprite.h"
 
@@ -160,7 +161,10 @@ void Obstacle::Start() {
 }
 
 void Obstacle::OnDestroy() {
-    // On level 8 the tutorial's next step waits for the first stone; tutorials are not built yet.
+    // On level 8 the tutorial's next step waits for the first stone.
+    if (Player::I().CurrentLevel() == 8 && GetObjectType() == ObjectType::Obst_Stone01) {
+        TutorialHooks::Raise(TutorialCue::StoneRemoved);
+    }
     BaseMapObject::OnDestroy();
 }
 

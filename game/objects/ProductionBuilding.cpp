@@ -21,6 +21,7 @@
 #include "game/rules/BoostsManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/rules/TutorialHooks.h"
 #include "game/units/BaseMoveableObject.h"
 #include "game/units/Unit.h"
 #include "game/units/Worker.h"
@@ -425,7 +426,8 @@ void Farm::InitFarm() {
 void Farm::Restore() {
     isDestroyed = false;
     InitFarm();
-    // On level 1 the tutorial's next step waits for this; tutorials are not built yet.
+    // On level 1 the tutorial's next step waits for this.
+    if (Player::I().CurrentLevel() == 1) TutorialHooks::Raise(TutorialCue::FarmRestored);
 }
 
 void Farm::ProductionCompleted() {

@@ -12,6 +12,7 @@
 #include "game/presentation/BuildingAnimation.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/TaskManager.h"
+#include "game/rules/TutorialHooks.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 
@@ -69,8 +70,13 @@ void MagicTree::SetState(State newState) {
             }
             break;
         case OT::Obj_DeadMTree:
-            // The level-5 tutorial's next step comes with the tutorials.
-            if (newState == State::stage2) SetStageSprite("magic_tree_1");
+            if (newState == State::stage2) {
+                SetStageSprite("magic_tree_1");
+                // The level-5 tutorial's next step waits for this.
+                if (Player::I().CurrentLevel() == 5 && Player::I().TutorialEnabled()) {
+                    TutorialHooks::Raise(TutorialCue::DeadMagicTreeGrew);
+                }
+            }
             if (newState == State::stage3) SetStageSprite("magic_tree_2");
             break;
         case OT::Obj_NimbusTree:

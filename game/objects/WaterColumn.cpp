@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "game/data/LocalizationManager.h"
 #include "game/data/Player.h"
+#include "game/rules/TutorialHooks.h"
 
 namespace game {
 
@@ -58,6 +59,10 @@ void WaterColumn::ReplaceSpriteEnding(bool destroyed, bool empty) {
 void WaterColumn::Restore() {
     isDestroyed = false;
     ReplaceSpriteEnding(false, isMechanismEmpty);
+    // The level-3 tutorial's next step waits for the mended well.
+    if (Player::I().CurrentLevel() == 3 && Player::I().TutorialEnabled()) {
+        TutorialHooks::Raise(TutorialCue::WaterColumnRestored);
+    }
 }
 
 void WaterColumn::RestoreMechanism() {

@@ -8,6 +8,7 @@
 #include "game/objects/ProductionBuilding.h"
 #include "game/rules/IncidentInterval.h"
 #include "game/rules/ObjectsManager.h"
+#include "game/rules/TutorialHooks.h"
 #include "game/units/Unit.h"
 
 namespace game {
@@ -135,8 +136,10 @@ void BreakingBuildManager::BreakBuilding() {
             firstbroken = true;
         }
     }
-    if (Player::I().CurrentLevel() == kTutorialLevel && firstbroken && brokeComplete)
+    if (Player::I().CurrentLevel() == kTutorialLevel && firstbroken && brokeComplete) {
         brokenBuilding_event.Raise();
+        TutorialHooks::Raise(TutorialCue::BuildingBroken);
+    }
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/Player.h"
 #include "game/data/ProjectSettings.h"
+#include "game/objects/QuestObject.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
@@ -74,6 +75,7 @@ void EnemyManager::LoadData(const std::vector<LDEnemyInfo>& ldEnemies) {
     if (!subscribed_ && GameLogicManager::Inited()) {
         GameLogicManager::I()->event_beforeObjectDestroyed.Add(
             this, &EnemyManager::HandleObjectDestroyed);
+        QuestObject::event_cageOpened.Add(this, &EnemyManager::HandleCageOpened);
         subscribed_ = true;
     }
 }
@@ -93,6 +95,7 @@ void EnemyManager::ClearAll() {
         if (BearSmall* b = cub.Get()) engine::Destroy(b->gameObject());
     }
     delays.clear();
+    if (subscribed_) QuestObject::event_cageOpened.Remove(this, &EnemyManager::HandleCageOpened);
     if (subscribed_ && GameLogicManager::Inited()) {
         GameLogicManager::I()->event_beforeObjectDestroyed.Remove(
             this, &EnemyManager::HandleObjectDestroyed);
@@ -104,6 +107,13 @@ void EnemyManager::HandleObjectDestroyed(BaseObject* obj) {
     for (const EnemyInfoPtr& info : enemies) {
         std::erase_if(info->conditions.objectsToRemove,
                       [obj](const EnemyObjectToRemove& entry) { return entry.obj.Get() == obj; });
+    }
+}
+
+void EnemyManager::HandleCageOpened(QuestObject*) {
+    if (!enemies.empty()) enemies.front()->delay = 0;
+    for (const auto& [info, cub] : bearInstances) {
+        if (BearSmall* b = cub.Get()) b->OpenCage();
     }
 }
 

@@ -23,6 +23,7 @@ class BaseMoveableObject;
 class Gremlin;
 class Chest;
 class BearSmall;
+class QuestObject;
 
 class EnemyManager : public vhLocalSingletonBehaviour<EnemyManager> {
 public:
@@ -75,6 +76,8 @@ public:
     void LoadData(const std::vector<LDEnemyInfo>& ldEnemies);
     void ClearAll();
     void HandleObjectDestroyed(BaseObject* obj);
+    // The caged figure's quest opened the cage: the first record goes at once and the figure walks.
+    void HandleCageOpened(QuestObject* quest);
     // Called by a walker as it goes; giveAchievement when a fireman's horn drove it off.
     void HandleEnemyDestroyed(BaseObject* enemy, bool giveAchievement);
 

@@ -31,6 +31,7 @@
 #include "game/rules/TaskManager.h"
 #include "game/scenes/LevelBackground.h"
 #include "game/scenes/LevelFrame.h"
+#include "game/scenes/TutorialLayout.h"
 #include "game/templates/Templates.h"
 #include "game/units/PathGraph.h"
 
@@ -103,6 +104,7 @@ void RegisterGameScene() {
     engine::SceneManager::Register(std::string(kGameSceneName), [] { BuildGameScene(); });
     engine::Templates::Register("ui_checkmark", [](engine::GameObject&) {});
     engine::Templates::Register("ui_progress_circle", [](engine::GameObject&) {});
+    RegisterTutorialTemplates();
 }
 
 }  // namespace game

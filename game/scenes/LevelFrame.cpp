@@ -19,10 +19,10 @@
 #include "game/core/AppTimer.h"
 #include "game/data/LevelDataManager.h"
 #include "game/data/LocalizationManager.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/FilledSprite.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
-#include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/Inventory.h"
 #include "game/gui/OpacityAdapter.h"
 #include "game/gui/PausePanel.h"
@@ -30,6 +30,7 @@
 #include "game/gui/StartMessage.h"
 #include "game/gui/StartPanel.h"
 #include "game/gui/TimerPanel.h"
+#include "game/gui/Tutorials.h"
 #include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowClips.h"
 #include "game/gui/vhWindowManager.h"
@@ -61,6 +62,8 @@ constexpr float kCameraSize = 384.0f;
 // then the windows (900 and nearer), the window shadow (901), the tap blockers, the bars.
 constexpr float kShadeZ = 10.0f;
 constexpr float kBlockerZ = 920.0f;
+constexpr float kDialogZ = 915.0f;
+constexpr float kTutorialZ = 912.0f;
 constexpr float kBarsZ = 950.0f;
 constexpr Vector2 kFullScreen{4000.0f, 4000.0f};
 
@@ -466,7 +469,6 @@ void BuildLevelFrame() {
     Transform* ui = root->transform();
 
     auto* gui = GameObject::Create("GameGUIManager")->AddComponent<GameGUIManager>();
-    GameObject::Create("DialogsManager")->AddComponent<DialogsManager>();
 
     // The bars.
     // The bottom bar spans the layout's width: the task list, the boosts and the buttons.
@@ -517,6 +519,10 @@ void BuildLevelFrame() {
     };
     gui->guidePanel =
         BuildLevelGuidePanel(ui, holder(resources), holder(timerBar), holder(bottom))->gameObject();
+    // The story dialog and the tutorial lie in front of the tap blocker, the windows in front of
+    // them.
+    Child(ui, "DialogsManager", {0.0f, 0.0f, kDialogZ})->AddComponent<DialogsManager>();
+    Child(ui, "TutorialsManager", {0.0f, 0.0f, kTutorialZ})->AddComponent<TutorialsManager>();
 
     // The windows, in the order ChangeWndTo compares.
     StartPanel* startPanel = BuildStartPanel(ui);

@@ -59,6 +59,7 @@ void BearSmall::OnPathEnd() {
         return;
     }
     for (int k = 0; k < 4; ++k) mother->SetNextState();
+    mother->ChekIsComplited();
     QuestObjectB = mother;
     StartRoutine(Reunion(mother));
 }

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
+#include "game/gui/Dialogs.h"
+#include "game/gui/Tutorials.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -28,9 +30,35 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     engine::LogCapture log;
     testsupport::TempDir saves;
     LevelSession session(GAME_CONTENT_DIR, saves.path());
-    const LevelResult result = AutoPlayer(session).Play(level);
+    AutoPlayer autoplayer(session);
+    // Every arrow and button of a step read stands on the map object it names.
+    int pointersOnObjects = 0;
+    autoplayer.onTutorialStep = [&](engine::GameObject& step) {
+        for (auto* pointer : step.GetComponentsInChildren<game::TutorialPointer>()) {
+            if (pointer->targetType == game::ObjectType::Obj_None) continue;
+            engine::Transform* target = pointer->Target();
+            if (target == nullptr) continue;
+            const engine::Vector3 at = game::MapToInterface(target->position());
+            EXPECT_NEAR(pointer->transform()->position().x, at.x + pointer->offset.x, 1.0f)
+                << step.name();
+            EXPECT_NEAR(pointer->transform()->position().y, at.y + pointer->offset.y, 1.0f)
+                << step.name();
+            ++pointersOnObjects;
+        }
+    };
+    const LevelResult result = autoplayer.Play(level);
+    EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
 
     ASSERT_TRUE(result.won) << result.Line();
+    // Each first level has a tutorial, played along to its end: it started with the clock and
+    // shows nothing more once the level is won. The story dialog, read, is closed.
+    ASSERT_TRUE(game::TutorialsManager::Inited());
+    const game::TutorialImplementation* tutorial =
+        game::TutorialsManager::I()->implementation.Get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_GT(tutorial->curTutorialIndex, 0);
+    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    EXPECT_FALSE(game::DialogsManager::DialogActive);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
     EXPECT_GE(result.stars, 1) << result.Line();
@@ -71,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 
 
 class AutoplayTest : public ::testing::Test {
 protected:
+    // The fixture levels lack the casts of the shipped levels' tutorials.
+    AutoplayTest() { game::Player::I().SelectedPlayerData().tutorialEnabled = false; }
+
     LevelResult Play(int level, double limit = 0.0) {
         return AutoPlayer(session).Play(level, limit);
     }

@@ -327,6 +327,21 @@ TEST_F(EnemiesPlayTest, TheCagedFigureWalksOnlyOnceItsCageIsOpen) {
     EXPECT_FALSE(ref) << "and is destroyed a little later";
 }
 
+// The caged figure's quest opening the cage lets the first record go at once, however long its
+// delay, and the figure walks out.
+TEST_F(EnemiesPlayTest, TheQuestThatOpensTheCageReleasesTheFigureAtOnce) {
+    Load("", {{.id = 1, .type = 419, .route = {2, 3, 4}, .delay = 1000}},
+         game::BearSmall::kCagedFigureLevel);
+    game::BearSmall* figure = WaitFor<game::BearSmall>();
+    ASSERT_NE(figure, nullptr);
+    level->StepSeconds(2.0);
+    ASSERT_TRUE(figure->inCage);
+    game::QuestObject::event_cageOpened.Raise(nullptr);
+    EXPECT_FALSE(figure->inCage);
+    EXPECT_TRUE(level->StepUntil([&] { return figure->IsWalkOver(); }, 5.0))
+        << "released without waiting for its delay";
+}
+
 // While the level is paused a walker stands frozen in its idle state and goes nowhere; when the
 // clock runs again the state it was in plays on from where it stood.
 struct FreezeCase {

@@ -32,7 +32,10 @@ inline std::filesystem::path FixtureLevels() {
 class LevelHarness : private TempDir, public autoplay::LevelSession {
 public:
     explicit LevelHarness(std::filesystem::path dataFolder = FixtureLevels())
-        : autoplay::LevelSession(dataFolder, TempDir::path()) {}
+        : autoplay::LevelSession(dataFolder, TempDir::path()) {
+        // The rules' play-throughs tap the map themselves; the tutorials' tests turn it on.
+        game::Player::I().SelectedPlayerData().tutorialEnabled = false;
+    }
 
     game::BaseMapObject* MapObject(int id) const {
         return dynamic_cast<game::BaseMapObject*>(Object(id));

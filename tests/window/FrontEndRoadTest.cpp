@@ -23,6 +23,7 @@
 #include "game/frontend/Guide.h"
 #include "game/frontend/MetaMap.h"
 #include "game/frontend/PrivacyConsent.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/rules/ActionsQueueManager.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/FrontendScenes.h"
 #include "support/FrameChecks.h"
 #include "support/TempDir.h"
+#include "toolkit/TouchItem.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tools/autoplay/LevelSession.h"
 
@@ -39,6 +41,8 @@ namespace {
 std::vector<int> AutoplayerTaps(int level) {
     testsupport::TempDir saves;
     autoplay::LevelSession session(GAME_CONTENT_DIR, saves.path());
+    // The taps are replayed on the road with the tutorial off, so they are found without it.
+    game::Player::I().SelectedPlayerData().tutorialEnabled = false;
     autoplay::AutoPlayer player(session);
     std::vector<int> taps;
     player.onTap = [&](const std::string& line) {
@@ -113,6 +117,9 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(Click("MainMenu/Windows/PlayersPanel/ButtonOk"));
     Frames(20);
 
+    // The road plays the first level by its own taps, with its tutorial switched off.
+    game::Player::I().SetTutorialEnabled(false);
+    game::Player::I().Save();
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
     ASSERT_TRUE(WaitScene("Comics01", 20));
     // A click anywhere turns the page; the last one leads on to the map.
@@ -127,6 +134,18 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(PlayFirstLevelFromTheMap());
     Shot("road_6_level_start");
     ASSERT_TRUE(Click("GUI/StartPanel/ButtonOk"));
+    // The story dialog, line by line.
+    const auto story = [] {
+        return game::DialogsManager::Inited() && game::DialogsManager::I()->DialogIsActive();
+    };
+    Until([&] { return story() || Shown("StartMessage"); }, 10);
+    for (int line = 0; story() && line < 40; ++line) {
+        auto* dialog = dynamic_cast<game::DialogImplementation01*>(
+            game::DialogsManager::I()->implementation.Get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->clickZONE->GetComponent<toolkit::TouchItem>()->SimulateClick();
+        Frames(2);
+    }
     // The start message follows, unless a click on the level already started it.
     const auto started = [] { return game::AppTimer::I()->gameTimeScale() > 0.0f; };
     ASSERT_TRUE(Until([&] { return Shown("StartMessage") || started(); }, 5));

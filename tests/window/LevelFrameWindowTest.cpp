@@ -18,10 +18,12 @@
 #include "engine/Time.h"
 #include "game/data/Player.h"
 #include "game/frontend/TrophyScreens.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameAchievementPanel.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/Inventory.h"
+#include "game/gui/Tutorials.h"
 #include "game/rules/AchievementManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/templates/Templates.h"
@@ -55,6 +57,8 @@ protected:
         player.AddPlayer("Tester");
         player.SelectPlayer("Tester");
         player.SetCurrentLevel(1);
+        // The frame's own pictures without the first level's tutorial over them.
+        player.SelectedPlayerData().tutorialEnabled = false;
         game::RegisterGameScene();
         game::RegisterTemplates();
         engine::SceneManager::LoadScene(game::kGameSceneName);
@@ -94,6 +98,19 @@ protected:
         item->SimulateClick();
         return true;
     }
+    // Taps through the level's story dialog once it opens.
+    bool PassStory() {
+        const auto open = [] { return game::DialogsManager::I()->DialogIsActive(); };
+        Until([&] { return open() || Shown("StartMessage"); }, 10);
+        for (int line = 0; open() && line < 40; ++line) {
+            auto* dialog = dynamic_cast<game::DialogImplementation01*>(
+                game::DialogsManager::I()->implementation.Get());
+            if (!dialog) return false;
+            dialog->clickZONE->GetComponent<toolkit::TouchItem>()->SimulateClick();
+            engine->Frame();
+        }
+        return !open();
+    }
     // Captures the next frame and saves it; the colour at the centre of the interface point.
     engine::Color Shot(const std::string& name, engine::Vector2 at) {
         backend->RequestCapture();
@@ -118,6 +135,7 @@ TEST_F(LevelFrameWindowTest, GoalWindowLevelInPlayAndFinishWindow) {
     EXPECT_FALSE(Dark(Shot("level_goal_window", {0, 0})));
 
     ASSERT_TRUE(Click("StartPanel/ButtonOk"));
+    ASSERT_TRUE(PassStory());
     ASSERT_TRUE(Until([this] { return Shown("StartMessage"); }, 10));
     ASSERT_TRUE(Click("StartMessage/Content/ButtonOk"));
     Wait(3);  // the timer takes the first star at 2 s
@@ -138,6 +156,29 @@ TEST_F(LevelFrameWindowTest, GoalWindowLevelInPlayAndFinishWindow) {
     EXPECT_FALSE(Dark(Shot("level_finish_window", {0, 160})));
 }
 
+// The first level's story dialog after the goal window, then its tutorial's first step once the
+// start message is closed.
+TEST_F(LevelFrameWindowTest, StoryDialogAndTheFirstTutorialStep) {
+    ASSERT_TRUE(backend);
+    game::Player::I().SelectedPlayerData().tutorialEnabled = true;
+    ASSERT_TRUE(Until([this] { return Shown("StartPanel"); }, 10));
+    ASSERT_TRUE(Click("StartPanel/ButtonOk"));
+    ASSERT_TRUE(Until([] { return game::DialogsManager::I()->DialogIsActive(); }, 10));
+    Wait(0.3f);
+    // The speech panel stands low in the middle.
+    EXPECT_FALSE(Dark(Shot("level_story_dialog", {0, -150})));
+    ASSERT_TRUE(PassStory());
+    ASSERT_TRUE(Until([this] { return Shown("StartMessage"); }, 10));
+    ASSERT_TRUE(Click("StartMessage/Content/ButtonOk"));
+    const auto stepShown = [] {
+        const auto* tutorial = game::TutorialsManager::I()->implementation.Get();
+        return tutorial && tutorial->CurrentStep() != nullptr;
+    };
+    ASSERT_TRUE(Until(stepShown, 10));
+    Wait(0.3f);
+    EXPECT_FALSE(Dark(Shot("tutorial_01_first_step", {0, 170})));
+}
+
 // Some trophies and artefacts held: a new trophy's toast, then both screens from the pause window.
 TEST_F(LevelFrameWindowTest, TrophyToastAndTheTrophiesAndArtefactsWindows) {
     ASSERT_TRUE(backend);
@@ -149,6 +190,7 @@ TEST_F(LevelFrameWindowTest, TrophyToastAndTheTrophiesAndArtefactsWindows) {
     for (int k : {0, 2, 3, 5}) player.artefacts()[static_cast<std::size_t>(k)] = 1;
     ASSERT_TRUE(Until([this] { return Shown("StartPanel"); }, 10));
     ASSERT_TRUE(Click("StartPanel/ButtonOk"));
+    ASSERT_TRUE(PassStory());
     ASSERT_TRUE(Until([this] { return Shown("StartMessage"); }, 10));
     ASSERT_TRUE(Click("StartMessage/Content/ButtonOk"));
     Wait(0.5f);
@@ -210,6 +252,7 @@ TEST_F(LevelFrameWindowTest, InventoryWithThirteenKinds) {
     ASSERT_TRUE(backend);
     ASSERT_TRUE(Until([this] { return Shown("StartPanel"); }, 10));
     ASSERT_TRUE(Click("StartPanel/ButtonOk"));
+    ASSERT_TRUE(PassStory());
     ASSERT_TRUE(Until([this] { return Shown("StartMessage"); }, 10));
     ASSERT_TRUE(Click("StartMessage/Content/ButtonOk"));
     game::ResourcesAmount items;

@@ -16,6 +16,7 @@
 #include "game/core/AppTimer.h"
 #include "game/data/Player.h"
 #include "game/gui/ActionPanelsManager.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/TasksPanel.h"
 #include "game/objects/BaseObject.h"
@@ -60,6 +61,8 @@ protected:
         player.Load();
         player.AddPlayer("Tester");
         player.SelectPlayer("Tester");
+        // These plays click the map themselves, without the first levels' tutorials.
+        player.SelectedPlayerData().tutorialEnabled = false;
         app::StartLevel(level);
         Frames(3);
         return game::ObjectsManager::Inited() && !game::ObjectsManager::I()->objectsList.empty();
@@ -151,6 +154,15 @@ protected:
         Shot(shot);
         EXPECT_EQ(TextsOutside("StartPanel"), "");
         Click(InterfacePoint("StartPanel/ButtonOk"));
+        // The story, line by line, with clicks anywhere.
+        const auto story = [] {
+            return game::DialogsManager::Inited() && game::DialogsManager::I()->DialogIsActive();
+        };
+        Until([&] { return story() || Shown("StartMessage"); }, 10.0);
+        for (int line = 0; story() && line < 40; ++line) {
+            Click({kWidth / 2, kHeight / 2});
+            Frames(3);
+        }
         if (!Until([] { return Shown("StartMessage"); }, 10.0)) return false;
         EXPECT_EQ(TextsOutside("StartMessage"), "");
         Click(InterfacePoint("StartMessage/Content/ButtonOk"));

@@ -25,8 +25,10 @@
 #include "game/data/Player.h"
 #include "game/data/ResourcesAmount.h"
 #include "game/gui/ActionPanelsManager.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
+#include "game/gui/Tutorials.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/objects/BaseMapObject.h"
 #include "game/objects/BuildingPlace.h"
@@ -70,6 +72,8 @@ public:
 
     // Told of every tap, for a trace of the play.
     std::function<void(const std::string&)> onTap;
+    // Told of each tutorial step as it is read, just before its button is pressed.
+    std::function<void(engine::GameObject& step)> onTutorialStep;
 
     // Loads and plays the level. A time limit of 0 allows twice the slowest star limit (or ten
     // minutes on a level without one).
@@ -90,6 +94,12 @@ public:
         const long maxFrames = static_cast<long>(limit / LevelSession::kFrameTime) + 600;
         long lookAgain = 0;  // a player who found nothing to do looks again a little later
         for (long frame = 0; frame < maxFrames && !Won() && LevelTime() < limit; ++frame) {
+            // A tutorial step is read, then its button pressed; while it holds the level, the
+            // level waits.
+            if (FollowTutorial(frame)) {
+                session_.Step();
+                continue;
+            }
             if (frame % kLookAgainFrames == 0) FaceEnemies();
             if (frame >= lookAgain && ReadyToTap()) {
                 if (const std::optional<Choice> choice = Choose()) {
@@ -112,6 +122,11 @@ public:
 
 private:
     using A = game::ActionType;
+    // A player reads a step or a line for about this long before going on.
+    static constexpr double kReadingSeconds = 0.8;
+    static constexpr int kMostStoryLines = 40;
+    engine::Ref<engine::GameObject> stepSeen_;
+    long readFrom_ = 0;
     using R = game::ResourceType;
 
     // Why an object's action cannot be ordered now; Ready when it can.
@@ -135,7 +150,7 @@ private:
     // camera and the touch path, as a player does. A level scene without its frame windows
     // (a data folder without the interface) is started directly instead.
     void AnswerStartWindows() {
-        if (PressWhenShown("StartPanel", "StartPanel/ButtonOk") &&
+        if (PressWhenShown("StartPanel", "StartPanel/ButtonOk") && ReadStory() &&
             PressWhenShown("StartMessage", "StartMessage/Content/ButtonOk") &&
             session_.StepUntil([] { return game::AppTimer::I()->gameTimeScale() > 0.0f; }, 5.0)) {
             return;
@@ -176,6 +191,71 @@ private:
 
     // Waits (engine time, the game clock stands still before the start) until the window is
     // fully shown, then taps the button at its place on the screen.
+    // Taps through the level's story dialog line by line, once it opens after the goal window;
+    // true when it was closed or there was none.
+    bool ReadStory() {
+        const auto dialogOpen = [] {
+            return game::DialogsManager::Inited() && game::DialogsManager::I()->DialogIsActive();
+        };
+        session_.StepUntil([&] { return dialogOpen() || WindowShown("StartMessage"); }, 10.0);
+        for (int line = 0; dialogOpen(); ++line) {
+            if (line > kMostStoryLines) return false;
+            session_.StepSeconds(kReadingSeconds);
+            TapInterface(engine::Vector3{0.0f, 0.0f, 0.0f});
+        }
+        return true;
+    }
+
+    // Presses the shown tutorial step's button once it has been read. True while the tutorial
+    // holds the level (a step shown with the level blocked), so the level is left alone.
+    bool FollowTutorial(long frame) {
+        if (!game::TutorialsManager::Inited()) return false;
+        game::TutorialImplementation* tutorial = game::TutorialsManager::I()->implementation.Get();
+        engine::GameObject* step = tutorial ? tutorial->CurrentStep() : nullptr;
+        const bool blocked = game::GameGUIManager::I()->IsBlockUI();
+        if (step != stepSeen_.Get()) {
+            stepSeen_ = step;
+            readFrom_ = frame;
+            if (onTap && step) {
+                char at[32];
+                std::snprintf(at, sizeof at, "%7.1f s: ", LevelTime());
+                onTap(at + std::string("tutorial step ") + step->name());
+            }
+        }
+        if (step == nullptr || tutorial->ZoomPending()) return blocked;
+        if (frame - readFrom_ < static_cast<long>(kReadingSeconds / LevelSession::kFrameTime)) {
+            return blocked;
+        }
+        if (toolkit::TouchItem* button = StepButton(step->transform())) {
+            readFrom_ = frame;
+            if (onTutorialStep) onTutorialStep(*step);
+            if (onTap) onTap("         press " + button->gameObject()->name());
+            TapInterface(button->transform()->position());
+            return true;
+        }
+        return blocked;
+    }
+
+    // The first active button of a step.
+    static toolkit::TouchItem* StepButton(engine::Transform* t) {
+        auto* item = t->gameObject()->GetComponent<toolkit::TouchItem>();
+        if (item && t->gameObject()->activeInHierarchy()) return item;
+        for (int k = 0; k < t->childCount(); ++k) {
+            if (toolkit::TouchItem* found = StepButton(t->GetChild(k))) return found;
+        }
+        return nullptr;
+    }
+
+    // A tap on a point of the interface, through its camera and the touch path.
+    void TapInterface(engine::Vector3 at) {
+        engine::GameObject* cameraObject = engine::Find("GUI Camera");
+        const auto* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+        if (camera == nullptr) return;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(at);
+        session_.Engine().Tap({screen.x, screen.y});
+        session_.Step();
+    }
+
     bool PressWhenShown(const char* window, const std::string& button) {
         if (!session_.StepUntil([window] { return WindowShown(window); }, 10.0)) return false;
         engine::GameObject* go = engine::Find("GUI/" + button);

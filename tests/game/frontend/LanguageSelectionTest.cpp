@@ -7,6 +7,7 @@
 #include "engine/Locales.h"
 #include "game/data/LocalizationManager.h"
 #include "game/frontend/LanguageSelection.h"
+#include "game/frontend/PrivacyConsent.h"
 #include "toolkit/TextMesh.h"
 
 namespace fronttest {
@@ -128,6 +129,8 @@ TEST_F(LanguageSelectionTest, AMissingOrUnknownLanguageStartsInEnglish) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " / " + (c.savedLocale ? c.savedLocale : "none"));
         Prefs::DeleteAll();
+        // The privacy question was answered on an earlier start; Play waits for it otherwise.
+        Prefs::SetInt(game::PrivacyPolicyManager::PrivacyAnsweredKey, 1);
         engine::Locales::Reset();
         Device(c.device);
         if (c.savedLocale) {

@@ -83,6 +83,10 @@ public:
         std::snprintf(name, sizeof name, "level_%02d.txt", number);
         std::ofstream(dir_.path() / "Levels" / name) << LevelText(spec);
     }
+    // More lines for the string table, before the level loads it.
+    void AddStrings(const std::string& lines) {
+        std::ofstream(dir_.path() / "Localization_en" / "string_table.csv", std::ios::app) << lines;
+    }
     const fs::path& path() const { return dir_.path(); }
 
 private:

@@ -6,7 +6,8 @@
 
 #include "LevelFrameSupport.h"
 #include "engine/Log.h"
-#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/CommonDialogs.h"
+#include "game/gui/Dialogs.h"
 #include "game/rules/GameLogicManager.h"
 
 namespace {
@@ -34,6 +35,8 @@ TEST_F(FrameTest, ALevelPlayedThroughItsFrame) {
     ASSERT_TRUE(TapButton("StartPanel/ButtonOk"));
     EXPECT_TRUE(Timer()._levelstart);
     EXPECT_TRUE(game::GameGUIManager::I()->IsBlockUI());
+    // The first level's story comes first.
+    ASSERT_TRUE(PassStory());
     ASSERT_TRUE(WaitShown("StartMessage"));
     EXPECT_FALSE(Windows().shadow->activeSelf()) << "the start message opens without shadow";
     EXPECT_FALSE(game::GameGUIManager::I()->IsBlockUI());

@@ -15,13 +15,15 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "game/core/AppTimer.h"
 #include "game/data/Player.h"
 #include "game/frontend/AnalyticsManager.h"
+#include "game/gui/CommonDialogs.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
-#include "game/gui/GameGUIManagerStandIns.h"
 #include "game/gui/PausePanel.h"
 #include "game/gui/StartPanel.h"
 #include "game/gui/TimerPanel.h"
@@ -41,6 +43,8 @@ protected:
 
     bool LoadLevel(int number, const LevelSpec& spec = {}) {
         data.WriteLevel(number, spec);
+        // The frame's own tests play without the first levels' tutorials in the way.
+        game::Player::I().SelectedPlayerData().tutorialEnabled = tutorialOn;
         return h.Load(number);
     }
 
@@ -74,10 +78,29 @@ protected:
         return true;
     }
 
+    // Taps through the level's story dialog, line by line, once it has opened; false when it
+    // never closed.
+    bool PassStory(double seconds = 5) {
+        h.StepUntil(
+            [&] { return game::DialogsManager::I()->DialogIsActive() || Shown("StartMessage"); },
+            seconds);
+        for (int taps = 0; game::DialogsManager::I()->DialogIsActive(); ++taps) {
+            if (taps > 40) return false;
+            h.Engine().Tap(ScreenCenter());
+            h.Step();
+        }
+        return h.StepUntil([] { return !game::DialogsManager::DialogActive; }, seconds);
+    }
+    engine::Vector2 ScreenCenter() const {
+        return {static_cast<float>(engine::Screen::width()) * 0.5f,
+                static_cast<float>(engine::Screen::height()) * 0.5f};
+    }
+
     float Scale() { return game::AppTimer::I()->gameTimeScale(); }
     game::Player& player() { return game::Player::I(); }
     game::TimerPanel& Timer() { return *game::TimerPanel::I(); }
 
+    bool tutorialOn = false;
     // Keeps the timer's many progress lines off the console.
     engine::LogCapture log;
     FrameData data;

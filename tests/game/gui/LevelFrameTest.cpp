@@ -10,7 +10,8 @@
 #include "game/core/AppTimer.h"
 #include "game/data/GameData.h"
 #include "game/frontend/Guide.h"
-#include "game/gui/GameGUIManagerStandIns.h"
+#include "game/gui/CommonDialogs.h"
+#include "game/gui/Dialogs.h"
 #include "game/gui/Inventory.h"
 #include "game/presentation/AudioManager.h"
 
@@ -29,6 +30,7 @@ protected:
         ASSERT_TRUE(LoadLevel(level, spec));
         ASSERT_TRUE(WaitShown("StartPanel"));
         ASSERT_TRUE(TapButton("StartPanel/ButtonOk"));
+        PassStory();
         ASSERT_TRUE(WaitShown("StartMessage"));
         ASSERT_TRUE(TapButton("StartMessage/Content/ButtonOk"));
         ASSERT_EQ(Scale(), 1.0f);
@@ -146,8 +148,8 @@ TEST_F(LevelFrameTest, TheGuidePanelPausesTheLevelUntilClosed) {
     ASSERT_TRUE(TapButton("LevelsGuidePanel/ButtonClose"));
     EXPECT_FALSE(Gui().guidePanel->activeSelf());
     EXPECT_EQ(Scale(), 1.0f);
-    // No level has a tutorial yet: its switch stays hidden.
-    EXPECT_FALSE(Gui().changeTutorialEnabledButton->activeSelf());
+    // The first level has a tutorial: its switch shows, even while the tutorial is off.
+    EXPECT_TRUE(Gui().changeTutorialEnabledButton->activeSelf());
 }
 
 TEST_F(LevelFrameTest, TheGuideShowsTheLevelsPictureOverTheLevelAndHidesTheBars) {

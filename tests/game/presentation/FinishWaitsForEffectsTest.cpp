@@ -16,6 +16,7 @@ protected:
         ASSERT_TRUE(LoadLevel(1));
         ASSERT_TRUE(WaitShown("StartPanel"));
         ASSERT_TRUE(TapButton("StartPanel/ButtonOk"));
+        ASSERT_TRUE(PassStory());
         ASSERT_TRUE(WaitShown("StartMessage"));
         ASSERT_TRUE(TapButton("StartMessage/Content/ButtonOk"));
     }
