@@ -21,16 +21,12 @@ namespace game {
 
 namespace {
 
+using windows::SwitchTo;
 vhWindowManager* Windows() {
-    return vhSingleWindowManager::GetWndManager();
+    return windows::Manager();
 }
-
-void SwitchTo(const char* name) {
-    if (vhWindowManager* w = Windows()) w->ChangeWndTo(name, true, true, true);
-}
-
 void Close(vhWindow* self) {
-    if (vhWindowManager* w = Windows()) w->HideWnd(self, true, false);
+    windows::Hide(self);
 }
 
 // Fills the text's "{0}" with the value (or puts it after the text when there is none).

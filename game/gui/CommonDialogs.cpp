@@ -20,16 +20,9 @@ namespace game {
 
 namespace {
 
-vhWindowManager* Windows() {
-    return vhSingleWindowManager::GetWndManager();
-}
-
-void SwitchTo(const char* name) {
-    if (vhWindowManager* w = Windows()) w->ChangeWndTo(name, true, true, true);
-}
-
+using windows::SwitchTo;
 void HideSelf(vhWindow* self) {
-    if (vhWindowManager* w = Windows()) w->HideWnd(self, true, false);
+    windows::Hide(self);
 }
 
 // Takes the callback out before running it, so that it runs once and cannot outlive its use;

@@ -1044,10 +1044,17 @@ void ChestTutorial::Launch() {
     if (engine::GameObject* t = tip.Get()) t->SetActive(false);
 }
 
-void ChestTutorial::ChestCreatedHandler(Chest*) {
+void ChestTutorial::ChestCreatedHandler(Chest* chest) {
     Blocker(true);
     if (engine::GameObject* a = arrow.Get()) a->SetActive(true);
     if (engine::GameObject* t = tip.Get()) t->SetActive(true);
+    // The arrow runs with the chest.
+    if (chest != nullptr) Follow(arrow.Get(), chest->transform());
+}
+
+void ChestTutorial::ChestDestroyed() {
+    BackUnder(arrow.Get(), tip.Get());
+    TutorialImplementation::Next();
 }
 
 void ChestTutorial::OnTip_Clicked(toolkit::TouchItem* button) {

@@ -350,7 +350,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void ChestDestroyed() { TutorialImplementation::Next(); }
+    // The chest caught or gone: the arrow it carried comes back before the chest is destroyed.
+    void ChestDestroyed();
     bool createdSubscribed_ = false;
     bool destroyedSubscribed_ = false;
 };

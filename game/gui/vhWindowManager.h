@@ -124,6 +124,21 @@ public:
     void DoAwake() override;
 };
 
+// The scene's single window manager, for the windows that open each other.
+namespace windows {
+inline vhWindowManager* Manager() {
+    return vhSingleWindowManager::GetWndManager();
+}
+// Changes to the named window with the usual animations.
+inline void SwitchTo(const char* name) {
+    if (vhWindowManager* w = Manager()) w->ChangeWndTo(name, true, true, true);
+}
+// Hides a window with its animation and without bringing the previous one back.
+inline void Hide(vhWindow* window) {
+    if (vhWindowManager* w = Manager()) w->HideWnd(window, true, false);
+}
+}  // namespace windows
+
 // Several named window managers in one scene.
 class vhMultiWindowManager : public vhLocalSingletonBehaviour<vhMultiWindowManager> {
 public:

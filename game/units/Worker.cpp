@@ -47,11 +47,6 @@ bool IsAxeCollectionItem(const std::string& n) {
             "coll_troll_shield", "coll_wizards_hat"});
 }
 
-// The goals a worker empties like a chest: it shows what it found but carries no bag.
-bool IsChestKind(const BaseObject& g) {
-    return Unit::IsChestKind(g);
-}
-
 bool IsTakeQuest(const BaseObject& g) {
     return g.IsObj_uniqobjquest_q2() || g.IsObj_uniqobjquest_q4() || g.IsObj_uniqobjquest_q5() ||
            g.IsObj_uniqobjquest_q8() || g.IsObj_uniqobjquest_q9() || g.IsObj_uniqobjquest_q10() ||

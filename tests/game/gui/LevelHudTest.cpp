@@ -179,7 +179,9 @@ TEST_F(BoostButtonTest, EachButtonStartsItsBoostAndShowsItsCoolDown) {
         h.DismissStart();
         h.Step(2);
         for (B other : {B::FreezeTime, B::MovementSpeed, B::WorkSpeed}) {
-            if (other != type) EXPECT_EQ(Item(other), nullptr) << "the level lacks it";
+            if (other != type) {
+                EXPECT_EQ(Item(other), nullptr) << "the level lacks it";
+            }
         }
         game::UIBoostItem* item = Item(type);
         ASSERT_NE(item, nullptr);

@@ -333,7 +333,9 @@ TEST_F(WidgetTest, AFittedTextBreaksIntoLinesThenShrinksThenIsCutToItsRoom) {
         EXPECT_LE(size.x, c.width + 0.01f) << c.name;
         EXPECT_LE(size.y, c.height + 0.01f) << c.name;
         EXPECT_EQ(text->text() == c.text, c.whole) << c.name;
-        if (!c.whole) EXPECT_EQ(text->text().substr(text->text().size() - 3), "...") << c.name;
+        if (!c.whole) {
+            EXPECT_EQ(text->text().substr(text->text().size() - 3), "...") << c.name;
+        }
     }
 }
 

@@ -165,7 +165,9 @@ TEST_P(QuietArtefactTest, NothingIsRevealed) {
     EXPECT_EQ(Manager().IsArtefactEnabled(), c.enabled == 0) << c.why;
     EXPECT_FALSE(Manager().isArtefactShow) << c.why;
     EXPECT_FALSE(Visible(artefact)) << c.why;
-    if (*c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.why;
+    if (*c.logged) {
+        EXPECT_TRUE(log.Contains(c.logged)) << c.why;
+    }
     // A stray selection of it takes nothing.
     game::GameLogicManager::I()->SelectObject(artefact);
     for (int mark : game::Player::I().artefacts()) EXPECT_LE(mark, 1) << c.why;
