@@ -418,7 +418,7 @@ template <class T>
 template <class U>
 Seq<U*> Seq<T>::OfType() const {
     static_assert(std::is_pointer_v<T>, "OfType reads sequences of object pointers");
-    return Seq<U*>(std::make_shared<linq_detail::CastNode<T, U, false>>(*this));
+    return Seq<U*>(std::make_shared<linq_detail::CastIterator<T, U, false>>(*this));
 }
 
 template <class T>
@@ -429,7 +429,7 @@ Seq<U*> Seq<T>::Cast() const {
     if constexpr (std::is_same_v<T, U*>) {
         return *this;
     } else {
-        return Seq<U*>(std::make_shared<linq_detail::CastNode<T, U, true>>(*this));
+        return Seq<U*>(std::make_shared<linq_detail::CastIterator<T, U, true>>(*this));
     }
 }
 
@@ -460,7 +460,7 @@ template <class T>
 Seq<T> Seq<T>::Skip(int n) const {
     if (LogIfNull()) return Seq();
     if (n <= 0) return *this;
-    return Seq(std::make_shared<linq_detail::PassNode<T, int, linq_detail::SkipStep>>(*this, n));
+    return Seq(std::make_shared<linq_detail::SkipIterator<T>>(*this, n));
 }
 
 template <class T>

@@ -291,6 +291,10 @@ struct SkipStep {
     }
 };
 
+// The lazy sequence Skip returns: the first n elements dropped, the rest yielded.
+template <class T>
+using SkipIterator = PassNode<T, int, SkipStep>;
+
 // Once an element fails the predicate, it and everything after it pass unasked.
 struct SkipWhileStep {
     bool yielding = false;
@@ -362,18 +366,18 @@ void LogBadCast();
 
 // Raw pointers to polymorphic classes only: the game's untyped sequences are of that kind.
 template <class S, class U, bool Strict>
-class CastNode final : public SeqSource<U*> {
+class CastIterator final : public SeqSource<U*> {
 public:
-    explicit CastNode(Seq<S> src) : source(std::move(src)) {}
+    explicit CastIterator(Seq<S> src) : source(std::move(src)) {}
     std::unique_ptr<Enumerator<U*>> GetEnumerator() override {
         return std::make_unique<En>(this->KeepAlive(), this);
     }
     Seq<S> source;
 
 private:
-    class En final : public UnaryEnumerator<CastNode, S, U*> {
+    class En final : public UnaryEnumerator<CastIterator, S, U*> {
     public:
-        using UnaryEnumerator<CastNode, S, U*>::UnaryEnumerator;
+        using UnaryEnumerator<CastIterator, S, U*>::UnaryEnumerator;
         bool MoveNext() override {
             if (!this->Begin()) return false;
             while (this->Read()) {

@@ -10,8 +10,8 @@
 #include "game/data/Player.h"
 #include "game/frontend/ImageFile.h"
 #include "game/frontend/MainMenu.h"
-#include "game/gui/GameGUIManager.h"
 #include "game/gui/Dialogs.h"
+#include "game/gui/GameGUIManager.h"
 #include "game/gui/vhWindowManager.h"
 #include "toolkit/TextMesh.h"
 

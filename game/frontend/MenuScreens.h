@@ -2,9 +2,9 @@
 // buttons, and fade their shade in and out with the bottom bar.
 #pragma once
 
+#include <functional>
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include <functional>
 
 #include "game/gui/vhClipAnimation.h"
 #include "game/gui/vhWindowManager.h"

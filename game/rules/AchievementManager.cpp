@@ -10,8 +10,8 @@
 #include "game/frontend/AnalyticsManager.h"
 #include "game/gui/GameAchievementPanel.h"
 #include "game/objects/BaseObject.h"
-#include "game/rules/GameLogicManager.h"
 #include "game/rules/EnemyManager.h"
+#include "game/rules/GameLogicManager.h"
 #include "game/rules/TaskManager.h"
 
 namespace game {

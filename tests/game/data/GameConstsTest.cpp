@@ -296,8 +296,8 @@ TEST(GameConstsKeys, TrophiesAndCollection) {
 // A pickup's map popup and the collection's tooltip name the same item: every form of an item
 // (lying on the map, as an obstacle, in the collection) carries the tooltip's title key.
 TEST(GameConstsKeys, CollectionHintsNameTheirOwnItem) {
-    const int count = static_cast<int>(OT::Res_coll_wizards_hat) -
-                      static_cast<int>(OT::Res_coll_anchor) + 1;
+    const int count =
+        static_cast<int>(OT::Res_coll_wizards_hat) - static_cast<int>(OT::Res_coll_anchor) + 1;
     std::set<std::string> titles;
     for (int i = 0; i < count; ++i) {
         const auto res = static_cast<OT>(static_cast<int>(OT::Res_coll_anchor) + i);

@@ -122,8 +122,9 @@ TEST_F(CollectionTest, PressingAnItemTellsOfItBesideIt) {
         ASSERT_TRUE(info->gameObject()->activeSelf());
         EXPECT_EQ(Shown("Title"), game::LocalizationManager::GetLocalizedString(
                                       std::string("collinfopanel_title_") + c.number));
-        EXPECT_EQ(Shown("Story/Description"), game::LocalizationManager::GetLocalizedString(
-                                            std::string("collinfopanel_description_") + c.number));
+        EXPECT_EQ(Shown("Story/Description"),
+                  game::LocalizationManager::GetLocalizedString(
+                      std::string("collinfopanel_description_") + c.number));
         const engine::Vector3 anchor = info->objects[static_cast<std::size_t>(c.id)]->position();
         EXPECT_FLOAT_EQ(info->transform()->position().x, anchor.x + c.dx) << c.id;
         EXPECT_FLOAT_EQ(info->transform()->position().y, anchor.y + c.dy) << c.id;

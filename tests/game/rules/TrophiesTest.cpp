@@ -17,8 +17,8 @@
 #include "game/data/ProjectSettings.h"
 #include "game/frontend/AnalyticsManager.h"
 #include "game/rules/AchievementManager.h"
-#include "game/rules/GameLogicManager.h"
 #include "game/rules/EnemyManager.h"
+#include "game/rules/GameLogicManager.h"
 #include "support/LevelHarness.h"
 
 namespace {
