@@ -55,15 +55,9 @@ protected:
         app::RegisterScenes();
         return true;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Frame();
-    }
+    void Frames(int n) { windowtest::RunFrames(*engine, n); }
     bool Until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine->Frame();
-        }
-        return done();
+        return windowtest::RunUntil(*engine, done, seconds, kFrame);
     }
     static const std::string& Scene() { return engine::SceneManager::activeSceneName(); }
     bool WaitScene(const char* name, double seconds = 15) {

@@ -68,16 +68,10 @@ protected:
         return game::ObjectsManager::Inited() && !game::ObjectsManager::I()->objectsList.empty();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine->Frame();
-    }
+    void Frames(int n) { windowtest::RunFrames(*engine, n); }
     // Frames until done holds or seconds of game time passed; whether it held.
     bool Until(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine->Frame();
-        }
-        return done();
+        return windowtest::RunUntil(*engine, done, seconds, kFrame);
     }
     // Frames until done holds or 3 s passed on the clock on the wall, which times a long press
     // and the information popup's going.

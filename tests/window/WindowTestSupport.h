@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,20 @@ inline void ChooseDisplay() {
 // why, when none opens.
 std::unique_ptr<engine::SdlBackend> OpenWindow(int width, int height, double fixedFrameTime = 0.0,
                                                bool audio = false);
+
+// Runs the engine n frames.
+inline void RunFrames(engine::Engine& e, int n) {
+    for (int i = 0; i < n; ++i) e.Frame();
+}
+// Frames of frameTime until done holds or seconds of game time passed; whether it held.
+inline bool RunUntil(engine::Engine& e, const std::function<bool()>& done, double seconds,
+                     double frameTime) {
+    for (int i = 0; i < static_cast<int>(seconds / frameTime); ++i) {
+        if (done()) return true;
+        e.Frame();
+    }
+    return done();
+}
 
 // A left-button press or release at a window pixel (from the top left), as the mouse sends it.
 void PushMouseButton(bool down, int x, int y);
