@@ -51,7 +51,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tools/balance" "$work/tools/levels" "$work/game/data/generated" "$work/content"
 cp "$src/tools/gen_action_table.py" "$src/tools/gen_game_data.py" "$work/tools/"
 cp "$src/tools/balance/actions.txt" "$work/tools/balance/"
-cp "$src/tools/levels/build_levels.py" "$work/tools/levels/"
+cp -r "$src/tools/levels/build_levels.py" "$src/tools/levels/kit.py" "$src/tools/levels/designs" "$work/tools/levels/"
 cp "$src/game/data/generated/ActTypeRaw.cpp" "$src/game/data/generated/Vocabularies.h" \
    "$work/game/data/generated/"
 cp -r "$src/content/Config" "$src/content/Levels" "$work/content/"

@@ -31,7 +31,8 @@ public:
     static constexpr double kFrameTime = 1.0 / 60.0;
 
     LevelSession(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder,
-                 std::uint64_t seed = 1234, const std::string& profile = "Tester")
+                 std::uint64_t seed = 1234, const std::string& profile = "Tester",
+                 int difficulty = 1)
         : engine_(kFrameTime) {
         engine::Random::InitState(seed);
         engine::Paths::SetDataFolder(dataFolder);
@@ -40,6 +41,8 @@ public:
         player.Load();
         player.AddPlayer(profile);
         player.SelectPlayer(profile);
+        // 0 easy (no timer), 1 normal, 2 hard (every star limit shorter by the hard delta).
+        player.SelectedPlayerData().complexity = difficulty;
         game::RegisterGameScene();
         game::RegisterTemplates();
     }

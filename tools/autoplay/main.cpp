@@ -1,6 +1,6 @@
 // autoplay: plays levels headless like a patient player and says whether each was won.
 //
-//   autoplay [--data DIR] [--seed N] [--trace] (--level N ... | --all)    (--help: every option)
+//   autoplay [--data DIR] [--seed N] [--difficulty D] [--trace] (--level N ... | --all)
 //
 // Reads the packaged data (DIR, else GAME_DATA_DIR, else the source tree's content/), plays each
 // level in a throwaway save folder, prints "level N: won in T s, S stars" or "level N: not won
@@ -26,7 +26,7 @@ namespace {
 constexpr int kLastLevel = 59;
 
 const char kUsage[] =
-    "usage: autoplay [--data DIR] [--seed N] [--trace] (--level N ... | --all)\n"
+    "usage: autoplay [--data DIR] [--seed N] [--difficulty D] [--trace] (--level N ... | --all)\n"
     "Plays levels headless like a patient player and prints one line per level:\n"
     "  \"level N: won in T s, S stars\" or \"level N: not won after T s: <what blocked it>\".\n"
     "  --level N    play level N (1 to 59); give it again for more levels\n"
@@ -34,6 +34,7 @@ const char kUsage[] =
     "  --data DIR   packaged data folder (default: GAME_DATA_DIR, else the source tree's "
     "content/)\n"
     "  --seed N     seed of the game's random numbers, 0 or above (default 1234)\n"
+    "  --difficulty D  0 easy (no timer), 1 normal (default), 2 hard (shorter star limits)\n"
     "  --trace      print every tap the player makes, under its level\n"
     "  --help       this text\n"
     "Each level is played in a throwaway save folder; your own save is never touched.\n"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     bool all = false;
     bool trace = false;
     unsigned long long seed = 1234;
+    int difficulty = 1;
     std::filesystem::path data;
     if (const char* env = std::getenv("GAME_DATA_DIR")) data = env;
     const std::string levelNumber = "a level number from 1 to " + std::to_string(kLastLevel);
@@ -103,6 +105,11 @@ int main(int argc, char** argv) {
                 return tooloptions::Complain("autoplay", error);
             }
             seed = static_cast<unsigned long long>(number);
+        } else if (arg == "--difficulty") {
+            if (!tooloptions::NumberArgument(argc, argv, i, "0, 1 or 2", 0, 2, number, error)) {
+                return tooloptions::Complain("autoplay", error);
+            }
+            difficulty = static_cast<int>(number);
         } else if (arg == "--all") {
             all = true;
         } else if (arg == "--trace") {
@@ -138,7 +145,7 @@ int main(int argc, char** argv) {
     bool allWon = true;
     for (int level : levels) {
         ScratchFolder saves(level);
-        autoplay::LevelSession session(data, saves.path(), seed, "Autoplayer");
+        autoplay::LevelSession session(data, saves.path(), seed, "Autoplayer", difficulty);
         autoplay::AutoPlayer player(session);
         if (trace)
             player.onTap = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
