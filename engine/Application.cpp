@@ -8,6 +8,7 @@ namespace engine {
 
 namespace {
 bool g_quit = false;
+bool g_focused = true;
 int g_targetFrameRate = -1;
 
 struct LanguageCode {
@@ -110,6 +111,17 @@ std::string Application::LanguageName(SystemLanguage language) {
 
 int Application::targetFrameRate() { return g_targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }
+
+Event<bool>& Application::focusChanged() {
+    static Event<bool> event;
+    return event;
+}
+bool Application::isFocused() { return g_focused; }
+void Application::SetFocused(bool focused) {
+    if (focused == g_focused) return;
+    g_focused = focused;
+    focusChanged().Raise(focused);
+}
 
 void Application::Quit() { g_quit = true; }
 bool Application::IsQuitting() { return g_quit; }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/Event.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
@@ -38,6 +40,11 @@ public:
     static void Quit();
     static bool IsQuitting();
     static void ResetQuit();  // for tests that run several sessions in one process
+
+    // Raised with true when the window gets the focus back and with false when it loses it.
+    static Event<bool>& focusChanged();
+    static bool isFocused();
+    static void SetFocused(bool focused);  // the input pump's report; raises focusChanged
 };
 
 }  // namespace engine

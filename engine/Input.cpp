@@ -121,6 +121,9 @@ void World::ReadInput() {
                 in.pointer = e.position;
                 in.pointerKnown = true;
                 break;
+            case InputEvent::Type::Focus:
+                Application::SetFocused(e.focused);
+                break;
         }
         if (!applied) in.deferred.push_back(std::move(e));
     }

@@ -14,8 +14,9 @@
 namespace engine {
 
 struct InputEvent {
-    // Pointer: the mouse moved (with or without a button held) to position.
-    enum class Type { Touch, KeyDown, KeyUp, Text, Scroll, Quit, Pointer };
+    // Pointer: the mouse moved (with or without a button held) to position. Focus: the window
+    // gained (focused) or lost the keyboard focus.
+    enum class Type { Touch, KeyDown, KeyUp, Text, Scroll, Quit, Pointer, Focus };
     Type type = Type::Touch;
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -23,6 +24,7 @@ struct InputEvent {
     Key key = Key::Unknown;
     std::string text;
     float scroll = 0.0f;
+    bool focused = true;
 };
 
 struct SoundRequest {

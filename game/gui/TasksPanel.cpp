@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Application.h"
 #include "game/core/AppTimer.h"
 #include "game/data/GameConsts.h"
 #include "game/data/LocalizationManager.h"
@@ -67,7 +68,17 @@ void TasksPanel::Subscribe(bool on) {
             TaskManager::I()->event_taskChanged.Remove(this, &TasksPanel::UpdateTasks);
         }
     }
+    // Back from another window, the rows are written afresh.
+    if (on) {
+        engine::Application::focusChanged().Add(this, &TasksPanel::OnFocusChanged);
+    } else {
+        engine::Application::focusChanged().Remove(this, &TasksPanel::OnFocusChanged);
+    }
     subscribed_ = on;
+}
+
+void TasksPanel::OnFocusChanged(bool focused) {
+    if (focused) UpdateTasks();
 }
 
 void TasksPanel::UpdateTasks() {

@@ -38,6 +38,7 @@ public:
     int taskTotalAmount = 0;
 
     void UpdateTasks();
+    void OnFocusChanged(bool focused);
     void UpdateTaskPosition(int index);
     // The row's text as it should read now ("" for a slot without a goal).
     static std::string RowText(int type, int missing);

@@ -28,6 +28,13 @@ void HeadlessBackend::Tap(Vector2 p, int id) {
     TouchUp(p, id);
 }
 
+void HeadlessBackend::InjectFocus(bool focused) {
+    InputEvent e;
+    e.type = InputEvent::Type::Focus;
+    e.focused = focused;
+    pending_.push_back(std::move(e));
+}
+
 void HeadlessBackend::InjectKey(Key key, bool down) {
     InputEvent e;
     e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;

@@ -28,6 +28,7 @@ public:
     // Down and up: the engine shows them in two successive frames.
     void Tap(Vector2 position, int fingerId = 0);
     void InjectKey(Key key, bool down);
+    void InjectFocus(bool focused);
     void PressKey(Key key);
     void InjectText(std::string text);
     void InjectScroll(float steps);

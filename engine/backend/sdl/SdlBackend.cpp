@@ -287,6 +287,15 @@ void SdlBackend::PollInput(std::vector<InputEvent>& events) {
                 out.key = MapKey(e.key.keysym.sym);
                 if (out.key != Key::Unknown) events.push_back(out);
                 break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+                    e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) {
+                    break;
+                }
+                out.type = InputEvent::Type::Focus;
+                out.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                events.push_back(out);
+                break;
             case SDL_TEXTINPUT:
                 out.type = InputEvent::Type::Text;
                 out.text = e.text.text;

@@ -82,6 +82,20 @@ TEST_F(LevelHudTest, TheTaskListFollowsTheCountsAndKeepsAMetTaskMet) {
     EXPECT_EQ(Played(AudioClipId::sound_task_completed), 1);
 }
 
+TEST_F(LevelHudTest, TheTaskListIsWrittenAfreshWhenTheWindowGetsTheFocusBack) {
+    ASSERT_TRUE(LoadLevel(1));
+    h.DismissStart();
+    h.Step();
+    const std::string first = RowText(0);
+    Tasks().tasks[0]->SetText("stale");
+    h.Engine().backend.InjectFocus(false);
+    h.Step();
+    EXPECT_EQ(RowText(0), "stale") << "losing the focus leaves the rows as they are";
+    h.Engine().backend.InjectFocus(true);
+    h.Step();
+    EXPECT_EQ(RowText(0), first);
+}
+
 TEST_F(LevelHudTest, TheTaskListLeavesTheStringsWithItsScene) {
     ASSERT_TRUE(LoadLevel(1));
     h.Step(2);
