@@ -37,6 +37,7 @@
 #include "game/objects/House.h"
 #include "game/objects/QuestObject.h"
 #include "game/rules/ActionsQueueManager.h"
+#include "game/rules/ArtefactsManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
@@ -101,7 +102,10 @@ public:
                 session_.Step();
                 continue;
             }
-            if (frame % kEnemyWatchFrames == 0) FaceEnemies();
+            if (frame % kEnemyWatchFrames == 0) {
+                FaceEnemies();
+                CatchArtefact();
+            }
             if (frame >= lookAgain && ReadyToTap()) {
                 if (const std::optional<Choice> choice = Choose()) {
                     TapChoice(*choice);
@@ -664,6 +668,18 @@ private:
         }
     }
 
+    // The artefact the level reveals shows for a while; a patient player taps it then.
+    void CatchArtefact() {
+        if (!artefacts_) artefacts_ = engine::FindObjectOfType<game::ArtefactsManager>();
+        game::ArtefactsManager* manager = artefacts_.Get();
+        if (!manager || !manager->isArtefactShow || manager->artefacts.empty()) return;
+        engine::GameObject* shown = manager->artefacts.front().Get();
+        auto* artefact = shown ? shown->GetComponent<game::BaseObject>() : nullptr;
+        if (!artefact) return;
+        Trace("tap the artefact");
+        session_.TapObject(*artefact);
+    }
+
     // A walker's touch area lies on a child of its own, switched off once it takes no taps.
     static bool TouchAreaOn(const game::BaseObject& walker) {
         const engine::Behaviour* item = walker.uiItem.Get();
@@ -802,6 +818,7 @@ private:
     static constexpr long kEnemyWatchFrames = 15;
 
     LevelSession& session_;
+    engine::Ref<game::ArtefactsManager> artefacts_;
     std::vector<std::pair<int, double>> refused_;  // object id, level time it may be tried again
 };
 

@@ -51,7 +51,7 @@ relax(m)
 DESIGN = m.design(
     start={"food": 120, "wood": 160, "stone": 80, "gem": 20, "house01": 3, "mill01": 2,
            "sawmill01": 2, "barracks01": 1, "humoristhouse01": 1,
-           "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 25,
+           "artefactEnabled": 1, "startArtefact_Time": 30, "showArtefact_Time": 25,
            "availableBoosts": [1, 2, 3]},
     tasks=[("gather_inv_it72", 2),
            ("gather_inv_it74", 2),

@@ -54,7 +54,7 @@ relax(m)
 DESIGN = m.design(
     start={"food": 150, "wood": 300, "stone": 200, "gem": 40, "house01": 3, "mill01": 2,
            "sawmill01": 2, "quarry01": 2, "humoristhouse01": 1,
-           "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 25,
+           "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 25,
            "availableBoosts": [1, 2, 3]},
     tasks=[("gather_inv_it21", 1),
            ("build_uniqobjquest_q5", 1),

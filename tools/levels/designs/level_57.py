@@ -50,7 +50,7 @@ DESIGN = m.design(
     stars=(160, 240, 320),
     ground=patches(m, [(CELL["limestone"], 1500, 1300, 330), (CELL["limestone"], -1500, 1300, 300),
                        (CELL["water"], 1500, -1300, 300), (CELL["grbase"], -1500, -1400, 280)]),
-    extra={"enemies": [enemy(1, "kObject_Enemy_Gremlin", [north[6], north[4]], 50),
+    extra={"enemies": [enemy(1, "kObject_Enemy_Gremlin", [north[6], north[4]], 90),
                        enemy(2, "kObject_Enemy_Gremlin", [north[6], north[4]], 140),
                        enemy(3, "kObject_Enemy_Chest", [south[3], south[2], south[0], south[2],
                                                         south[3]], 35)]},
