@@ -815,7 +815,7 @@ private:
     static constexpr double kRefusalPause = 5.0;
     static constexpr long kLookAgainFrames = 6;
     // How often the enemies on the map are looked for: a scan of the whole scene.
-    static constexpr long kEnemyWatchFrames = 15;
+    static constexpr long kEnemyWatchFrames = 30;
 
     LevelSession& session_;
     engine::Ref<game::ArtefactsManager> artefacts_;
