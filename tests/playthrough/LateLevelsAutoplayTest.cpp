@@ -46,7 +46,7 @@ TEST_P(LateLevelAutoplay, IsWonWithThreeStarsAtTheHardDifficulty) {
     for (const engine::LogEntry& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     }
-    const game::Player& player = game::Player::I();
+    game::Player& player = game::Player::I();
     for (R item : row.held) EXPECT_GE(player.resourcesHave[item], 1) << game::EnumName(item);
     for (R item : row.usedUp) EXPECT_EQ(player.resourcesHave[item], 0) << game::EnumName(item);
     if (row.artefactSlot > 0) {

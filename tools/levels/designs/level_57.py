@@ -37,7 +37,7 @@ strew(m, ["Env_rock_1a", "Env_rock_2a", "Env_thorns_1", "Env_tree_green_02", "En
 
 relax(m)
 DESIGN = m.design(
-    start={"food": 200, "wood": 800, "stone": 600, "gem": 120, "house01": 3, "mill01": 2,
+    start={"food": 200, "wood": 800, "stone": 600, "gem": 95, "house01": 3, "mill01": 2,
            "sawmill01": 2, "quarry01": 2, "barracks01": 1, "humoristhouse01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 60, "showArtefact_Time": 25,
            "availableBoosts": [1, 2, 3]},

@@ -73,7 +73,7 @@ strew(m, ["Env_house_2", "Env_tree_green_02", "Env_fountain_1", "Env_rock_3a", "
 
 relax(m)
 DESIGN = m.design(
-    start={"food": 300, "wood": 800, "stone": 600, "gem": 120, "house01": 3, "mill01": 2,
+    start={"food": 300, "wood": 800, "stone": 600, "gem": 95, "house01": 3, "mill01": 2,
            "sawmill01": 2, "quarry01": 2, "barracks01": 1, "magichouse01": 1,
            "humoristhouse01": 1, "crashbuildenabled": 1, "crash_minTime": 40,
            "crash_maxTime": 60, "availableBoosts": [1, 2, 3]},
