@@ -437,34 +437,40 @@ def crowded(m, distance=110):
 
 def relax(m, distance=110):
     """Moves the objects on spurs that stand too close to another object round their station
-    until they are clear (roads laid later may pass by a spur laid earlier)."""
+    (and a little further out) until they are clear: roads laid later may pass by a spur laid
+    earlier."""
     adjacent = {}
     for a, b in m.joints:
         adjacent.setdefault(a, []).append(b)
         adjacent.setdefault(b, []).append(a)
-    for _ in range(3):
+
+    def move(oid):
+        pid = m.objects[oid - 1][1]
+        if len(adjacent.get(pid, [])) != 1:
+            return False
+        station = adjacent[pid][0]
+        sx, sy = m.points[station]
+        px, py = m.points[pid]
+        length = _math.hypot(px - sx, py - sy)
+        base = _math.degrees(_math.atan2(py - sy, px - sx))
+        old = m.points[pid]
+        for stretch in (1.0, 1.3):
+            for turn in (30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180):
+                rad = _math.radians(base + turn)
+                cand = (round(sx + stretch * length * _math.cos(rad)),
+                        round(sy + stretch * length * _math.sin(rad)))
+                m.points[pid] = cand
+                near = min(_math.hypot(cand[0] - qx, cand[1] - qy)
+                           for q, (qx, qy) in m.points.items() if q not in (pid, station))
+                if near >= 90 and not any(oid in (x, y) for x, y, _ in crowded(m, distance)):
+                    return True
+        m.points[pid] = old
+        return False
+
+    for _ in range(4):
         pairs = crowded(m, distance)
         if not pairs:
             return
         for a, b, _ in pairs:
-            for oid in (b, a):
-                kind, pid, _ = m.objects[oid - 1]
-                if len(adjacent.get(pid, [])) != 1:
-                    continue
-                station = adjacent[pid][0]
-                sx, sy = m.points[station]
-                px, py = m.points[pid]
-                length = _math.hypot(px - sx, py - sy)
-                base = _math.degrees(_math.atan2(py - sy, px - sx))
-                old = m.points[pid]
-                for turn in (30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180):
-                    rad = _math.radians(base + turn)
-                    cand = (round(sx + length * _math.cos(rad)),
-                            round(sy + length * _math.sin(rad)))
-                    m.points[pid] = cand
-                    near = min(_math.hypot(cand[0] - qx, cand[1] - qy)
-                               for q, (qx, qy) in m.points.items() if q not in (pid, station))
-                    if near >= 90 and not any(oid in (x, y) for x, y, _ in crowded(m, distance)):
-                        break
-                    m.points[pid] = old
-                break
+            if not move(b):
+                move(a)
