@@ -65,7 +65,8 @@ engine::GameObject* Pack(engine::Transform* parent, const std::string& name, eng
 }  // namespace
 
 void MapBackdrop::LateUpdate() {
-    const BoundingBox2D* box = engine::FindObjectOfType<BoundingBox2D>();
+    if (!box_) box_ = engine::FindObjectOfType<BoundingBox2D>();
+    const BoundingBox2D* box = box_.Get();
     Background* b = background.Get();
     if (box == nullptr || b == nullptr) return;
     const Bounds2D& rect = box->BoundingBox();

@@ -20,6 +20,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Found once: a search of the whole scene every frame costs more the bigger the map.
+    engine::Ref<BoundingBox2D> box_;
     Bounds2D placed_;
     bool fitted_ = false;
 };

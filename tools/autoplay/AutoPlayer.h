@@ -28,6 +28,7 @@
 #include "game/gui/Dialogs.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
+#include "game/gui/Inventory.h"
 #include "game/gui/Tutorials.h"
 #include "game/gui/vhWindowManager.h"
 #include "game/objects/BaseMapObject.h"
@@ -36,6 +37,7 @@
 #include "game/objects/House.h"
 #include "game/objects/QuestObject.h"
 #include "game/rules/ActionsQueueManager.h"
+#include "game/rules/ArtefactsManager.h"
 #include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
@@ -100,7 +102,10 @@ public:
                 session_.Step();
                 continue;
             }
-            if (frame % kLookAgainFrames == 0) FaceEnemies();
+            if (frame % kEnemyWatchFrames == 0) {
+                FaceEnemies();
+                CatchArtefact();
+            }
             if (frame >= lookAgain && ReadyToTap()) {
                 if (const std::optional<Choice> choice = Choose()) {
                     TapChoice(*choice);
@@ -462,15 +467,61 @@ private:
             const int need = left[static_cast<std::size_t>(slot)];
             if (amount <= 0) continue;
             int delta = 0;
+            int product = -1;  // the resource slot a resource task counts
             if (auto r = tasks.resoursesIndexes.find(slot); r != tasks.resoursesIndexes.end()) {
-                delta = effect.gain[r->second];
+                product = static_cast<int>(r->second);
+                delta = effect.gain[product];
             } else if (auto o = tasks.objectsIndexes.find(slot); o != tasks.objectsIndexes.end()) {
                 for (game::ObjectType t : effect.counted) delta += SameKind(t, o->second) ? 1 : 0;
             }
             if (delta > 0) delta = std::min(delta, std::max(0, need));
             shares[static_cast<std::size_t>(slot)] = static_cast<double>(delta) / amount;
+            if (delta == 0 && need > 0 && product >= 0) {
+                shares[static_cast<std::size_t>(slot)] = IngredientShare(effect, product) / amount;
+            }
         }
         return shares;
+    }
+
+    // The inventory crafts its recipes by itself once their items are held, so an item that a
+    // recipe of the wanted product takes (or a recipe of one of its items) brings that product
+    // half a step nearer, while the item is not held or on its way already.
+    static double IngredientShare(const Effect& effect, int product) {
+        for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+            if (slot == product || effect.gain[slot] <= 0) continue;
+            if (FeedsRecipeOf(slot, product, 0) && Coming(slot) <= 0) return 0.5;
+        }
+        return 0.0;
+    }
+
+    static bool FeedsRecipeOf(int item, int product, int depth) {
+        if (depth > 3) return false;
+        game::GameLogicManager& logic = *game::GameLogicManager::I();
+        for (const auto& recipe : game::InventoryResourcesManager::Recipes()) {
+            if (logic.GetRecipeReward(recipe.product)[product] <= 0) continue;
+            const game::ResourcesAmount cost = logic.GetRecipeCost(recipe.product);
+            for (int slot = 0; slot < game::kResourceSlots; ++slot) {
+                if (cost[slot] <= 0 || slot == product) continue;
+                if (slot == item || FeedsRecipeOf(item, slot, depth + 1)) return true;
+            }
+        }
+        return false;
+    }
+
+    // What the stock holds of a slot, with what units carry home and the jobs under way bring.
+    static std::int64_t Coming(int slot) {
+        std::int64_t have = game::Player::I().resourcesHave[slot];
+        for (game::Unit* unit : engine::FindObjectsOfType<game::Unit>()) {
+            if (unit->IsCarryingReward()) have += unit->currReward[slot];
+        }
+        game::ActionsQueueManager& queue = *game::ActionsQueueManager::I();
+        for (const auto* list : {&queue.actionsQueue, &queue.actionsInProgress}) {
+            for (const auto& job : *list) {
+                if (job && job->target)
+                    have += std::max(0, EffectOf(*job->target, job->action).gain[slot]);
+            }
+        }
+        return have;
     }
 
     // Whether a finger could reach the object: a switched-off touch item or colliders all
@@ -523,25 +574,34 @@ private:
         };
         // What the actions that would advance a task, but are not affordable, still lack.
         std::vector<game::ResourcesAmount> lacking;
-        std::vector<Choice> ready;
+        // Offers that advance no task, checked only when gathering is wanted: on a big map the
+        // checks cost more than the rest of the choice.
+        std::vector<Choice> others;
         for (const auto& [obj, action] : Offers()) {
             if (Refused(*obj)) continue;
-            const Refusal refusal = Check(*obj, action);
             // A broken building makes nothing and a sick unit works for nobody: mending comes
             // before anything else the player could order.
-            if (refusal == Refusal::Ready && IsMending(action))
+            if (IsMending(action) && Check(*obj, action) == Refusal::Ready)
                 return Choice{obj, action, 1.0, 0.0};
             const std::vector<double> shares = Advances(EffectOf(*obj, action), left);
             Choice c{obj, action, *std::max_element(shares.begin(), shares.end()), 0.0};
             for (double s : shares) c.net += s;
+            if (c.advance <= 0.0) {
+                others.push_back(c);
+                continue;
+            }
+            const Refusal refusal = Check(*obj, action);
             if (refusal == Refusal::Ready) {
-                ready.push_back(c);
                 consider(c);
-            } else if (refusal == Refusal::Cost && c.advance > 0.0) {
+            } else if (refusal == Refusal::Cost) {
                 lacking.push_back(Lacking(*obj, action));
             }
         }
         if (best || lacking.empty()) return best;
+        std::vector<Choice> ready;
+        for (const Choice& c : others) {
+            if (Check(*c.obj, c.action) == Refusal::Ready) ready.push_back(c);
+        }
         // Nothing advances a task: gather for the cheapest-to-cover action that would.
         for (Choice& c : ready) {
             const Effect effect = EffectOf(*c.obj, c.action);
@@ -606,6 +666,18 @@ private:
             session_.TapObject(*gremlin);
             if (!queue.HasActionFor(gremlin)) game::GameLogicManager::I()->ResetSelectedObject();
         }
+    }
+
+    // The artefact the level reveals shows for a while; a patient player taps it then.
+    void CatchArtefact() {
+        if (!artefacts_) artefacts_ = engine::FindObjectOfType<game::ArtefactsManager>();
+        game::ArtefactsManager* manager = artefacts_.Get();
+        if (!manager || !manager->isArtefactShow || manager->artefacts.empty()) return;
+        engine::GameObject* shown = manager->artefacts.front().Get();
+        auto* artefact = shown ? shown->GetComponent<game::BaseObject>() : nullptr;
+        if (!artefact) return;
+        Trace("tap the artefact");
+        session_.TapObject(*artefact);
     }
 
     // A walker's touch area lies on a child of its own, switched off once it takes no taps.
@@ -742,8 +814,11 @@ private:
 
     static constexpr double kRefusalPause = 5.0;
     static constexpr long kLookAgainFrames = 6;
+    // How often the enemies on the map are looked for: a scan of the whole scene.
+    static constexpr long kEnemyWatchFrames = 30;
 
     LevelSession& session_;
+    engine::Ref<game::ArtefactsManager> artefacts_;
     std::vector<std::pair<int, double>> refused_;  // object id, level time it may be tried again
 };
 

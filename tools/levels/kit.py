@@ -249,3 +249,228 @@ def render(record):
     return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
+
+
+# ---- Big maps from compact descriptions ---------------------------------------------------------
+# The last chapter's maps hold a hundred and more objects: they are laid out as roads of stations
+# (branch), each station an object on the road or beside it on a spur of its own, and a road may
+# fork into further roads. Scenery and ground patches are strewn by a seeded generator, so a
+# design stays a short list and a rebuild writes the same file.
+
+import math as _math
+import random as _random
+
+
+def _item(m, kind, pid):
+    if kind is None:
+        return
+    if isinstance(kind, tuple):
+        m.put(kind[0], pid, **kind[1])
+    else:
+        m.put(kind, pid)
+
+
+SPUR_GAP = 125  # the least distance from a spur's object to any other object or path point
+
+
+def _product_room(kind):
+    """How much further out a producer's spur goes: its product piles up on its own point, and
+    a pile close to the road would take the taps meant for the road's obstacle."""
+    name = kind[0] if isinstance(kind, tuple) else kind or ""
+    producers = ("Obj_Mill", "Obj_Sawmill", "Obj_Quarry", "Obj_Mine", "Obj_Farm", "Obj_Altar")
+    return 80 if name.startswith(producers) else 0
+
+
+def _clear(m, spot, station, ahead, kind):
+    x, y = spot
+    name = kind[0] if isinstance(kind, tuple) else kind or ""
+    lift = BUILDING_OFFSET if building(name) or name == "Obj_BuildingPlace" else 0
+    others = [p for pid, p in m.points.items() if pid != station] + [ahead]
+    # Buildings stand a little above their point, and so do those of the points around.
+    return all((px - x) ** 2 + (py - y - dy) ** 2 >= SPUR_GAP ** 2
+               for px, py in others for dy in {lift, lift - BUILDING_OFFSET, 0})
+
+
+def branch(m, root, heading, stations, step=210, side=150, bend=0.0, waypoints=0, approach=0):
+    """A road from root towards heading (degrees; 0 is east, 90 north), one station per entry,
+    each step further, turning by bend degrees a station. A station is (on_road, sides) or just
+    on_road: on_road stands on the road point itself (an obstacle a goal counts, a house, a
+    portal, or None), and each of sides on a dead-end spur of its own, left and right by turns
+    and then slanting forward. A side may also be ("fork", turn, stations[, step]): a road of its
+    own from the station, turned by turn degrees. Kinds are names or (name, {fields}) pairs, as
+    Map.put takes them. waypoints bare points bend the road between two stations, and approach
+    bare stations lead out of root first (roads out of one square keep apart so). Returns the
+    road's point ids (the stations', the approach left out)."""
+    stations = [(None, [])] * approach + list(stations)
+    road = []
+    pid = root
+    angle = float(heading)
+    for station in stations:
+        on_road, sides = (station if isinstance(station, tuple) and len(station) == 2
+                          and isinstance(station[1], list) else (station, []))
+        x, y = m.at(pid)
+        rad = _math.radians(angle)
+        for w in range(1, waypoints + 1):
+            # A slight sway sideways, so the road between stations is no ruler line.
+            t = w / (waypoints + 1)
+            sway = 18 * (1 if (len(road) + w) % 2 else -1)
+            wx = x + step * t * _math.cos(rad) - sway * _math.sin(rad)
+            wy = y + step * t * _math.sin(rad) + sway * _math.cos(rad)
+            pid = m.point(wx, wy, join=pid)
+        pid = m.point(x + step * _math.cos(rad), y + step * _math.sin(rad), join=pid)
+        road.append(pid)
+        _item(m, on_road, pid)
+        slots = [90, -90, 45, -45, 135, -135, 65, -65, 115, -115]
+        k = 0
+        for extra in sides:
+            if isinstance(extra, tuple) and extra and extra[0] == "fork":
+                fork_step = extra[3] if len(extra) > 3 else step
+                branch(m, pid, angle + extra[1], extra[2], step=fork_step, side=side)
+                continue
+            sx, sy = m.at(pid)
+            arad = _math.radians(angle + bend)
+            ahead = (sx + step * _math.cos(arad), sy + step * _math.sin(arad))
+            spot = None
+            # The first slot (by turns) whose spot keeps clear of everything laid out so far;
+            # failing that, the next slot in turn all the same.
+            for tries in range(len(slots) * 2):
+                turn = slots[(k + tries) % len(slots)]
+                length = (side if tries < len(slots) else side * 1.4) + _product_room(extra)
+                srad = _math.radians(angle + turn)
+                cand = (sx + length * _math.cos(srad), sy + length * _math.sin(srad))
+                if _clear(m, cand, pid, ahead, extra):
+                    spot = cand
+                    k += tries + 1
+                    break
+            if spot is None:
+                srad = _math.radians(angle + slots[k % len(slots)])
+                spot = (sx + side * _math.cos(srad), sy + side * _math.sin(srad))
+                k += 1
+            spur = m.point(spot[0], spot[1], join=pid)
+            _item(m, extra, spur)
+        angle += bend
+    return road[approach:]
+
+
+def stations(on_road, sides, per=2):
+    """Stations for branch from two lists: station k has on_road[k] on the road and the next per
+    entries of sides beside it (fewer at the end)."""
+    out = []
+    for k, kind in enumerate(on_road):
+        out.append((kind, list(sides[k * per:(k + 1) * per])))
+    return out
+
+
+def strew(m, kinds, count, seed, box=(-1850, -1700, 1850, 1700), clearance=110):
+    """count scenery pieces of the kinds, at seeded places of the box at least clearance away
+    from every path point."""
+    rng = _random.Random(seed)
+    points = list(m.points.values())
+    placed = 0
+    for _ in range(count * 20):
+        if placed >= count:
+            break
+        x, y = rng.uniform(box[0], box[2]), rng.uniform(box[1], box[3])
+        if any((x - px) ** 2 + (y - py) ** 2 < clearance ** 2 for px, py in points):
+            continue
+        m.decorate(kinds[placed % len(kinds)], x, y)
+        placed += 1
+
+
+def patches(m, patches_list, clearance=90):
+    """Ground cells around centres, [(cell type, x, y, radius), ...], leaving every cell that
+    lies near a path point or under a road as it is."""
+    road = {(c["index_i"], c["index_j"]) for c in road_cells(m.points, m.joints)}
+    points = list(m.points.values())
+    cells = {}
+    for kind, x, y, radius in patches_list:
+        for i in range(GRID_ROWS):
+            for j in range(GRID_COLUMNS):
+                cx, cy = cell_centre(i, j)
+                if (cx - x) ** 2 + (cy - y) ** 2 > radius ** 2 or (i, j) in road:
+                    continue
+                if any((cx - px) ** 2 + (cy - py) ** 2 < clearance ** 2 for px, py in points):
+                    continue
+                cells[(i, j)] = kind
+    return [(kind, i, j) for (i, j), kind in sorted(cells.items())]
+
+
+# Ground cell types of the hexagonal grid, by tile name.
+CELL = {"road": 1, "water": 2, "ground": 3, "limestone": 4, "grbase": 5, "grsnow": 6,
+        "riverbase": 7, "riverfrozen": 8, "rdbase": 9, "rdfrozen": 10}
+
+
+def enemy(eid, kind, route, delay=0):
+    """An enemies record: kind walks the route of path point ids (the first is where it comes
+    in) after delay seconds."""
+    return {"id": eid, "objectType": OBJECTS[kind], "delay": delay,
+            "path": {"points": [{"globalPathPoint_id": p, "delay": 0, "isOneShot": False}
+                                for p in route]},
+            "conditions": {"objectsToRemove": []}}
+
+
+def count(m, *prefixes):
+    """How many objects laid out so far are of a kind whose name starts with one of prefixes: a
+    goal asks for every stone of the map without a hand count."""
+    return sum(1 for kind, _, _ in m.objects if kind.startswith(prefixes))
+
+
+def crowded(m, distance=110):
+    """Pairs of objects standing closer than distance (a tap meant for one would reach the
+    other), as (id, id, distance) with the ids the level file gives them."""
+    spots = []
+    for oid, (kind, pid, _) in enumerate(m.objects, start=1):
+        if pid is None:
+            continue
+        x, y = m.points[pid]
+        if building(kind) or kind == "Obj_BuildingPlace":
+            y += BUILDING_OFFSET
+        spots.append((oid, x, y))
+    out = []
+    for k, (a, ax, ay) in enumerate(spots):
+        for b, bx, by in spots[k + 1:]:
+            d = _math.hypot(ax - bx, ay - by)
+            if d < distance:
+                out.append((a, b, round(d)))
+    return out
+
+
+def relax(m, distance=110):
+    """Moves the objects on spurs that stand too close to another object round their station
+    (and a little further out) until they are clear: roads laid later may pass by a spur laid
+    earlier."""
+    adjacent = {}
+    for a, b in m.joints:
+        adjacent.setdefault(a, []).append(b)
+        adjacent.setdefault(b, []).append(a)
+
+    def move(oid):
+        pid = m.objects[oid - 1][1]
+        if len(adjacent.get(pid, [])) != 1:
+            return False
+        station = adjacent[pid][0]
+        sx, sy = m.points[station]
+        px, py = m.points[pid]
+        length = _math.hypot(px - sx, py - sy)
+        base = _math.degrees(_math.atan2(py - sy, px - sx))
+        old = m.points[pid]
+        for stretch in (1.0, 1.3):
+            for turn in (30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180):
+                rad = _math.radians(base + turn)
+                cand = (round(sx + stretch * length * _math.cos(rad)),
+                        round(sy + stretch * length * _math.sin(rad)))
+                m.points[pid] = cand
+                near = min(_math.hypot(cand[0] - qx, cand[1] - qy)
+                           for q, (qx, qy) in m.points.items() if q not in (pid, station))
+                if near >= 90 and not any(oid in (x, y) for x, y, _ in crowded(m, distance)):
+                    return True
+        m.points[pid] = old
+        return False
+
+    for _ in range(4):
+        pairs = crowded(m, distance)
+        if not pairs:
+            return
+        for a, b, _ in pairs:
+            if not move(b):
+                move(a)

@@ -98,12 +98,18 @@ TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
     for (const LDObject& o : record->objects) {
         const BaseObject* built = level.Object(o.id);
         ASSERT_NE(built, nullptr) << "object " << o.id;
-        EXPECT_EQ(built->objectType, static_cast<OT>(o.type)) << "object " << o.id;
+        // The old oak's quest starts as a garden tree, which grows into it.
+        const OT expected = static_cast<OT>(o.type) == OT::Obj_uniqobjquest_q10
+                                ? OT::Obj_GardenTree
+                                : static_cast<OT>(o.type);
+        EXPECT_EQ(built->objectType, expected) << "object " << o.id;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevel, ::testing::Range(1, 6));
 INSTANTIATE_TEST_SUITE_P(FirstLevels, LoadedLevel, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Chapter5, ShippedLevel, ::testing::Range(50, 60));
+INSTANTIATE_TEST_SUITE_P(Chapter5, LoadedLevel, ::testing::Range(50, 60));
 
 int Count(const LDLevel& level, OT type) {
     int n = 0;
