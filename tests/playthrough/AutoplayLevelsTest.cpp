@@ -47,7 +47,10 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     };
     const LevelResult result = autoplayer.Play(level);
-    EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    // The gremlin, boost and breakdown scripts point at walkers and bars, not at map objects.
+    if (level != 6 && level != 7 && level != 8 && level != 12) {
+        EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    }
 
     ASSERT_TRUE(result.won) << result.Line();
     // Each first level has a tutorial, played along to its end: it started with the clock and
@@ -94,7 +97,7 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevelAutoplay, ::testing::Range(1, 14),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {

@@ -249,3 +249,12 @@ def render(record):
     return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
+
+
+def enemy(kind, route, delay, eid=1):
+    """An enemy record: it comes out at the first point of route and walks the others in turn,
+    after delay seconds (kind: kObject_Enemy_Gremlin, ...)."""
+    return {"id": eid, "objectType": OBJECTS[kind], "delay": delay,
+            "path": {"points": [{"globalPathPoint_id": p, "delay": 0, "isOneShot": False}
+                                for p in route]},
+            "conditions": {"objectsToRemove": []}}

@@ -1,0 +1,40 @@
+"""Level 11: see tools/levels/README.md."""
+
+from kit import Map, market
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House03", hub)
+fire = m.step(hub, (-300, 260))
+m.put("Obj_FiremanHouse01", fire)
+# The well the fireman draws from, and the garden beds he waters.
+m.spur(fire, (-320, 120), "Obj_WaterColumn", a2=1)
+garden = m.step(fire, (-120, 360))
+m.put("Obj_GardenTree", garden, a2=1)
+m.spur(garden, (-330, 60), "Obj_GardenTree", a2=2)
+m.spur(hub, (180, 340), "Obj_Hall", **market("stone", 20, "gem", 3))
+# East: the big stone and a fallen trunk before the old laboratory, and a chest beside it.
+east = m.row(hub, (320, -40), ["Obst_Stone02", None, "Obst_Wood02", None])
+m.spur(east, (280, 180), "Obj_AlchemyLab")
+m.spur(east, (300, -150), "Res_coll_crystal_ball")
+m.spur(east, (0, -320), "Res_Gem")
+west = m.step(hub, (-380, -150))
+m.spur(west, (-280, -150), "Res_Food")
+m.spur(west, (0, -300), "Res_Stone")
+m.spur(hub, (200, -350), "Res_Wood")
+m.spur(hub, (1400, 500), "Obj_artefact", a1=5)
+
+for x, y, kind in [(-1400, 650, "Env_green_tree_1"), (-700, 800, "Env_flowers_1"),
+                   (700, 650, "Env_green_bush_3"), (1500, -550, "Env_green_tree_2"),
+                   (-900, -600, "Env_rock_1a"), (100, -700, "Env_green_bush_2"),
+                   (900, 350, "Env_flowers_2"), (-1500, -100, "Env_tree_green_01")]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 40, "stone": 60, "gem": 10, "house01": 3, "barracks01": 1,
+           "artefactEnabled": 1, "startArtefact_Time": 25, "showArtefact_Time": 30,
+           "availableBoosts": []},
+    tasks=[("plant_tree", 2), ("remove_stone", 1), ("remove_wood", 1),
+           ("gather_coll_crystal_ball", 1), ("gather_gem", 8)],
+    stars=(220, 320, 480),
+)

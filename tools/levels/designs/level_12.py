@@ -1,0 +1,42 @@
+"""Level 12: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House03", hub)
+home2 = m.step(hub, (350, 200))
+m.put("Obj_House02", home2)
+fire = m.step(hub, (-300, 250))
+m.put("Obj_FiremanHouse01", fire)
+m.spur(fire, (-300, 150), "Obj_WaterColumn", a2=2)
+m.spur(fire, (0, 330), "Obj_MagicTree")
+# The workshops that break down now and then.
+west = m.step(hub, (-380, -120))
+m.spur(west, (-300, 120), "Obj_Mill02")
+m.spur(west, (-250, -220), "Obj_Quarry01")
+m.spur(hub, (0, -360), "Obj_Sawmill01")
+m.spur(home2, (300, 150), "Obj_Farm03")
+m.spur(home2, (0, 330), "Res_Food")
+# East: a swamp, a deep pit and a long broken bridge before the stone and gems.
+east = m.row(hub, (330, -150), ["Obst_Swamp02", None, "Obst_Pit02", None, "Obst_Bridge04",
+                                 None])
+m.spur(east, (250, 200), "Res_Stone")
+m.spur(east, (280, -150), "Res_Gem")
+m.spur(hub, (-1300, -450), "Obj_artefact", a1=6)
+
+for x, y, kind in [(-1400, 700, "Env_tree_orange_01"), (-600, 800, "Env_yellow_bush_1"),
+                   (800, 750, "Env_tree_orange_02"), (1700, 200, "Env_yellow_tree_1"),
+                   (600, -800, "Env_rock_2aa"), (-800, -750, "Env_thorns_1"),
+                   (1700, -900, "Env_lake_1a"), (-1500, 150, "Env_rock_2a")]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 40, "wood": 80, "stone": 40, "gem": 0, "house01": 3, "barracks01": 1,
+           "mill01": 2, "sawmill01": 1, "quarry01": 1, "crashbuildenabled": 1,
+           "crash_minTime": 15, "crash_maxTime": 35, "artefactEnabled": 1,
+           "startArtefact_Time": 30, "showArtefact_Time": 30, "availableBoosts": []},
+    tasks=[("plant_magictree", 1), ("remove_swamp", 1), ("remove_pit", 1), ("build_bridge", 1),
+           ("gather_food", 80), ("gather_gem", 3)],
+    stars=(240, 340, 500),
+)

@@ -1,0 +1,42 @@
+"""Level 13: see tools/levels/README.md."""
+
+from kit import Map, market
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House03", hub)
+home2 = m.step(hub, (-350, 180))
+m.put("Obj_House02", home2)
+m.spur(hub, (100, 350), "Obj_Hall", **market("food", 20, "gem", 4))
+m.spur(home2, (-300, 200), "Obj_Farm04")
+m.spur(home2, (-50, 350), "Res_Food")
+m.spur(home2, (-350, -60), "Res_Wood")
+# South: the old pipe and the two great trees it used to water.
+south = m.step(hub, (-200, -330))
+m.spur(south, (-300, -80), "Obj_chest09_pipe", a2=2020)
+grove = m.step(south, (150, -300))
+m.put("Obj_KOMTree", grove)
+m.spur(grove, (330, -60), "Obj_KOMTree")
+m.spur(south, (-250, -320), "Res_inv_it2_metal_ingot", a3=1)
+# East: a boulder, then the long bridge over the river to the gems and the lost key.
+east = m.row(hub, (330, -30), ["Obst_Stone03", None, "Obst_Bridge05", None])
+m.spur(east, (260, 220), "Res_Gem")
+m.spur(east, (300, -120), "Res_Key")
+m.spur(east, (0, -330), "Obj_chest01_simplechest", a2=1030)
+m.spur(hub, (330, 260), "Res_Stone")
+# A fireman's chest of wood by the farm, for a player who runs short.
+m.spur(home2, (-420, 80), "Obj_chest_product", a2=1020)
+
+for x, y, kind in [(-1400, 700, "Env_tree_blue_01"), (-600, 850, "Env_dry_tree_1"),
+                   (800, 700, "Env_rock_3a"), (1800, 500, "Env_tree_blue_03"),
+                   (1700, -600, "Env_waterfall_1"), (-1100, -700, "Env_thorns_1"),
+                   (400, -900, "Env_green_bush_2"), (-1600, 0, "Env_tree_blue_01")]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 80, "stone": 40, "gem": 0, "house01": 3,
+           "availableBoosts": []},
+    tasks=[("plant_komtree", 2), ("gather_inv_it2_metal_ingot", 1), ("remove_stone", 1),
+           ("build_bridge", 1), ("gather_key", 1), ("gather_gem", 10)],
+    stars=(240, 340, 500),
+)
