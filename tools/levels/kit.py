@@ -258,3 +258,26 @@ def enemy(kind, route, delay, eid=1):
             "path": {"points": [{"globalPathPoint_id": p, "delay": 0, "isOneShot": False}
                                 for p in route]},
             "conditions": {"objectsToRemove": []}}
+
+
+WATER, LIMESTONE = 2, 4
+
+
+def ground_strip(kind, start, end, width, points, joints):
+    """Cells of one ground kind (WATER, LIMESTONE, ...) along a line from start to end, width
+    across, leaving the road under the level's paths as it is: a river under a bridge, a scree
+    along a cliff."""
+    road = {(c["index_i"], c["index_j"]) for c in road_cells(points, joints)}
+    (ax, ay), (bx, by) = start, end
+    length2 = max(1, (bx - ax) ** 2 + (by - ay) ** 2)
+    cells = []
+    for i in range(GRID_ROWS):
+        for j in range(GRID_COLUMNS):
+            if (i, j) in road:
+                continue
+            cx, cy = cell_centre(i, j)
+            t = max(0.0, min(1.0, ((cx - ax) * (bx - ax) + (cy - ay) * (by - ay)) / length2))
+            px, py = ax + t * (bx - ax), ay + t * (by - ay)
+            if (cx - px) ** 2 + (cy - py) ** 2 <= (width / 2) ** 2:
+                cells.append((kind, i, j))
+    return cells

@@ -21,7 +21,7 @@ east = m.row(hub, (320, 0), ["Obst_Stone01", "Obst_Stone01", None])
 m.spur(east, (200, 230), "Obj_BuildingPlace", site="Obj_Quarry01")
 m.spur(east, (220, -200), "Res_Stone")
 m.spur(hub, (120, -330), "Res_Wood")
-m.spur(hub, (-520, 520), "Obj_artefact", a1=1)
+m.spur(hub, (300, 420), "Obj_artefact", a1=1)
 
 for x, y, kind in [(-1250, 520, "Env_green_tree_1"), (-800, 600, "Env_green_bush_1"),
                    (350, 450, "Env_flowers_1"), (1250, 450, "Env_green_tree_2"),

@@ -19,9 +19,13 @@ m.spur(east, (280, 180), "Obj_AlchemyLab")
 m.spur(east, (300, -150), "Res_coll_crystal_ball")
 m.spur(east, (0, -320), "Res_Gem")
 west = m.step(hub, (-380, -150))
-m.spur(west, (-280, -150), "Res_Food")
-m.spur(west, (0, -300), "Res_Stone")
+m.spur(west, (-300, -20), "Res_Food")
 m.spur(hub, (200, -350), "Res_Wood")
+# South-west: a pit on the old road to the quarry's leftovers, and room for a humorist.
+pit = m.row(west, (-150, -330), ["Obst_Pit01", None])
+m.spur(pit, (-250, -120), "Res_Gem")
+m.spur(pit, (200, -200), "Res_Stone")
+m.spur(west, (-250, 250), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 m.spur(hub, (1400, 500), "Obj_artefact", a1=5)
 
 for x, y, kind in [(-1400, 650, "Env_green_tree_1"), (-700, 800, "Env_flowers_1"),
@@ -31,10 +35,10 @@ for x, y, kind in [(-1400, 650, "Env_green_tree_1"), (-700, 800, "Env_flowers_1"
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 40, "stone": 60, "gem": 10, "house01": 3, "barracks01": 1,
-           "artefactEnabled": 1, "startArtefact_Time": 25, "showArtefact_Time": 30,
-           "availableBoosts": []},
-    tasks=[("plant_tree", 2), ("remove_stone", 1), ("remove_wood", 1),
+    start={"food": 60, "wood": 40, "stone": 70, "gem": 10, "house01": 3, "barracks01": 1,
+           "humoristhouse01": 1, "artefactEnabled": 1, "startArtefact_Time": 25,
+           "showArtefact_Time": 30, "availableBoosts": []},
+    tasks=[("plant_tree", 2), ("remove_stone", 1), ("remove_wood", 1), ("remove_pit", 1),
            ("gather_coll_crystal_ball", 1), ("gather_gem", 8)],
     stars=(220, 320, 480),
 )

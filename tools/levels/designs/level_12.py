@@ -16,13 +16,19 @@ west = m.step(hub, (-380, -120))
 m.spur(west, (-300, 120), "Obj_Mill02")
 m.spur(west, (-250, -220), "Obj_Quarry01")
 m.spur(hub, (0, -360), "Obj_Sawmill01")
-m.spur(home2, (300, 150), "Obj_Farm03")
+m.spur(home2, (300, -100), "Obj_Farm03")
 m.spur(home2, (0, 330), "Res_Food")
 # East: a swamp, a deep pit and a long broken bridge before the stone and gems.
 east = m.row(hub, (330, -150), ["Obst_Swamp02", None, "Obst_Pit02", None, "Obst_Bridge04",
                                  None])
 m.spur(east, (250, 200), "Res_Stone")
 m.spur(east, (280, -150), "Res_Gem")
+# North-east: a boulder, a bog and a deep hole on the hill road to a humorist's site.
+hill = m.row(home2, (260, 130), ["Obst_Stone03", None, "Obst_Swamp03", None, "Obst_Pit03"])
+top = m.step(hill, (250, 60))
+m.spur(top, (250, 150), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+m.spur(top, (300, -120), "Res_Wood")
+m.spur(hill, (-280, 120), "Res_Food")
 m.spur(hub, (-1300, -450), "Obj_artefact", a1=6)
 
 for x, y, kind in [(-1400, 700, "Env_tree_orange_01"), (-600, 800, "Env_yellow_bush_1"),
@@ -32,11 +38,12 @@ for x, y, kind in [(-1400, 700, "Env_tree_orange_01"), (-600, 800, "Env_yellow_b
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 40, "wood": 80, "stone": 40, "gem": 0, "house01": 3, "barracks01": 1,
-           "mill01": 2, "sawmill01": 1, "quarry01": 1, "crashbuildenabled": 1,
+    start={"food": 50, "wood": 130, "stone": 90, "gem": 0, "house01": 3, "barracks01": 1,
+           "mill01": 2, "sawmill01": 1, "quarry01": 1, "humoristhouse01": 1,
+           "crashbuildenabled": 1,
            "crash_minTime": 15, "crash_maxTime": 35, "artefactEnabled": 1,
            "startArtefact_Time": 30, "showArtefact_Time": 30, "availableBoosts": []},
-    tasks=[("plant_magictree", 1), ("remove_swamp", 1), ("remove_pit", 1), ("build_bridge", 1),
-           ("gather_food", 80), ("gather_gem", 3)],
+    tasks=[("plant_magictree", 1), ("remove_stone", 1), ("remove_swamp", 2), ("remove_pit", 2),
+           ("build_bridge", 1), ("gather_food", 80)],
     stars=(240, 340, 500),
 )
