@@ -35,6 +35,6 @@ DESIGN = m.design(
            "availableBoosts": []},
     tasks=[("remove_gremlins", 2), ("remove_stone", 2), ("build_quarry01", 1),
            ("gather_food", 60)],
-    stars=(200, 290, 440),
+    stars=(100, 150, 210),
     extra={"enemies": [enemy("kObject_Enemy_Gremlin", [cave, den, west], 8)]},
 )

@@ -33,5 +33,5 @@ DESIGN = m.design(
            "showArtefact_Time": 30, "availableBoosts": [2]},
     tasks=[("remove_swamp", 1), ("build_humorist_house01", 1), ("remove_wood", 2),
            ("build_sawmill01", 1), ("gather_wood", 60)],
-    stars=(200, 290, 440),
+    stars=(100, 150, 210),
 )

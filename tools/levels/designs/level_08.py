@@ -40,6 +40,6 @@ DESIGN = m.design(
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": []},
     tasks=[("remove_gremlins", 2), ("remove_stone", 1), ("remove_swamp", 1),
            ("build_humorist_house01", 1), ("build_sawmill01", 1), ("gather_food", 50)],
-    stars=(220, 320, 480),
+    stars=(110, 160, 240),
     extra={"enemies": [enemy("kObject_Enemy_Gremlin", [hole, den, west], 10)]},
 )

@@ -35,5 +35,5 @@ DESIGN = m.design(
            "availableBoosts": []},
     tasks=[("remove_pit", 2), ("remove_stairs", 1), ("build_mine01", 1),
            ("gather_coll_anchor", 1), ("gather_gem", 6), ("gather_wood", 40)],
-    stars=(220, 320, 480),
+    stars=(250, 370, 530),
 )

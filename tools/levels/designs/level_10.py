@@ -43,6 +43,6 @@ DESIGN = m.design(
            "showArtefact_Time": 30, "availableBoosts": []},
     tasks=[("restore_tree", 2), ("build_bridge", 1), ("build_heaven_forge", 1),
            ("remove_stone", 2), ("gather_gem", 12)],
-    stars=(200, 290, 440),
+    stars=(100, 150, 210),
     ground=ground_strip(WATER, (430, 1200), (430, -1200), 180, m.points, m.joints),
 )

@@ -40,5 +40,5 @@ DESIGN = m.design(
            "showArtefact_Time": 30, "availableBoosts": []},
     tasks=[("plant_tree", 2), ("remove_stone", 1), ("remove_wood", 1), ("remove_pit", 1),
            ("gather_coll_crystal_ball", 1), ("gather_gem", 8)],
-    stars=(220, 320, 480),
+    stars=(130, 190, 280),
 )

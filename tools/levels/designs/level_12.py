@@ -45,5 +45,5 @@ DESIGN = m.design(
            "startArtefact_Time": 30, "showArtefact_Time": 30, "availableBoosts": []},
     tasks=[("plant_magictree", 1), ("remove_stone", 1), ("remove_swamp", 2), ("remove_pit", 2),
            ("build_bridge", 1), ("gather_food", 80)],
-    stars=(240, 340, 500),
+    stars=(190, 280, 400),
 )

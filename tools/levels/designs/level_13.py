@@ -33,8 +33,9 @@ m.spur(north, (0, 330), "Res_Stone")
 shore = m.step(east, (300, 60))
 m.spur(shore, (200, 220), "Obj_chest01_simplechest", a2=3005)
 m.spur(shore, (260, -150), "Res_Gem")
-# A fireman's chest of wood by the farm, for a player who runs short.
+# A fireman's chest of wood by the farm, for a player who runs short, and his house.
 m.spur(home2, (-300, -250), "Obj_chest_product", a2=1020)
+m.spur(hub, (280, -320), "Obj_FiremanHouse01")
 
 for x, y, kind in [(-1400, 700, "Env_tree_blue_01"), (-600, 850, "Env_dry_tree_1"),
                    (800, 700, "Env_rock_3a"), (1800, 500, "Env_tree_blue_03"),
@@ -46,9 +47,9 @@ for x, y, kind in [(-1400, 700, "Env_tree_blue_01"), (-600, 850, "Env_dry_tree_1
 
 DESIGN = m.design(
     start={"food": 60, "wood": 80, "stone": 40, "gem": 0, "house01": 3, "mine01": 1,
-           "humoristhouse01": 1, "availableBoosts": []},
+           "barracks01": 1, "humoristhouse01": 1, "availableBoosts": []},
     tasks=[("plant_komtree", 2), ("gather_inv_it2_metal_ingot", 1), ("remove_wood", 1),
-           ("build_bridge", 1), ("gather_key", 1), ("gather_gem", 10)],
-    stars=(240, 340, 500),
+           ("build_bridge", 1), ("gather_key", 1), ("gather_gem", 16)],
+    stars=(180, 270, 380),
     ground=ground_strip(WATER, (990, 1400), (990, -1400), 200, m.points, m.joints),
 )
