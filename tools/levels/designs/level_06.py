@@ -16,9 +16,10 @@ m.spur(west, (-320, 160), "Res_Food")
 den = m.step(west, (-360, -140))
 m.spur(den, (-200, -220), "Res_Food")
 cave = m.step(den, (-300, 40))
-# East: two stones on the road to a quarry site and the stone behind it.
-east = m.row(hub, (320, 0), ["Obst_Stone01", "Obst_Stone01", None])
+# East: two stones and a fallen tree on the road to a quarry site and the stone behind it.
+east = m.row(hub, (320, 0), ["Obst_Stone01", "Obst_Stone01", None, "Obst_Wood01", None])
 m.spur(east, (200, 230), "Obj_BuildingPlace", site="Obj_Quarry01")
+m.spur(east, (280, 0), "Res_Gem")
 m.spur(east, (220, -200), "Res_Stone")
 m.spur(hub, (120, -330), "Res_Wood")
 m.spur(hub, (300, 420), "Obj_artefact", a1=1)
@@ -33,8 +34,8 @@ DESIGN = m.design(
     start={"food": 40, "wood": 40, "stone": 10, "house01": 2, "barracks01": 1, "quarry01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 25, "showArtefact_Time": 30,
            "availableBoosts": []},
-    tasks=[("remove_gremlins", 2), ("remove_stone", 2), ("build_quarry01", 1),
-           ("gather_food", 60)],
-    stars=(100, 150, 210),
+    tasks=[("remove_gremlins", 2), ("remove_stone", 2), ("remove_wood", 1),
+           ("build_quarry01", 1), ("gather_food", 60)],
+    stars=(120, 180, 260),
     extra={"enemies": [enemy("kObject_Enemy_Gremlin", [cave, den, west], 8)]},
 )
