@@ -39,7 +39,7 @@ DESIGN = m.design(
     start={"food": 50, "wood": 50, "stone": 10, "house01": 2, "barracks01": 1,
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": []},
     tasks=[("remove_gremlins", 2), ("remove_stone", 1), ("remove_swamp", 1),
-           ("build_humorist_house01", 1), ("build_sawmill01", 1), ("gather_food", 50)],
-    stars=(110, 160, 240),
+           ("build_humorist_house01", 1), ("build_sawmill01", 1), ("gather_food", 80)],
+    stars=(170, 250, 360),
     extra={"enemies": [enemy("kObject_Enemy_Gremlin", [hole, den, west], 10)]},
 )

@@ -13,10 +13,11 @@ garden = m.step(fire, (-120, 360))
 m.put("Obj_GardenTree", garden, a2=1)
 m.spur(garden, (-330, 60), "Obj_GardenTree", a2=2)
 m.spur(hub, (180, 340), "Obj_Hall", **market("stone", 20, "gem", 3))
-# East: the big stone and a fallen trunk before the old laboratory, and a chest beside it.
-east = m.row(hub, (320, -40), ["Obst_Stone02", None, "Obst_Wood02", None])
-m.spur(east, (280, 180), "Obj_AlchemyLab")
-m.spur(east, (300, -150), "Res_coll_crystal_ball")
+# The old laboratory stands in ruins by the village.
+m.spur(hub, (380, 180), "Obj_AlchemyLab")
+# East: the big stone and a fallen trunk before the crystal ball and a gem pile.
+east = m.row(hub, (320, -120), ["Obst_Stone02", None, "Obst_Wood02", None])
+m.spur(east, (280, 120), "Res_coll_crystal_ball")
 m.spur(east, (0, -320), "Res_Gem")
 west = m.step(hub, (-380, -150))
 m.spur(west, (-300, -20), "Res_Food")
@@ -26,7 +27,7 @@ pit = m.row(west, (-150, -330), ["Obst_Pit01", None])
 m.spur(pit, (-250, -120), "Res_Gem")
 m.spur(pit, (200, -200), "Res_Stone")
 m.spur(west, (-250, 250), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
-m.spur(hub, (1400, 500), "Obj_artefact", a1=5)
+m.spur(east, (300, -200), "Obj_artefact", a1=5)
 
 for x, y, kind in [(-1400, 650, "Env_green_tree_1"), (-700, 800, "Env_flowers_1"),
                    (700, 650, "Env_green_bush_3"), (1500, -550, "Env_green_tree_2"),
