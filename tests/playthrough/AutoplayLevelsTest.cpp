@@ -136,13 +136,14 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const game::PlayerData* profile = saved->ids.Find(player.SelectedId());
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->achievements, player.achievements());
-    // Levels 1, 3, 7 and 8 have the player build a sawmill, the first of the profile, which
-    // earns its trophy.
+    // Levels 1, 3, 7 and 8 have the player build a sawmill and level 10 a mill, each the first
+    // of the profile, which earns its trophy.
     const bool sawmill = level == 1 || level == 3 || level == 7 || level == 8;
     for (int k = 0; k < static_cast<int>(game::AchievementType::MAX); ++k) {
         const auto type = static_cast<game::AchievementType>(k);
-        EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0,
-                  sawmill && type == game::AchievementType::Sawmiller)
+        const bool earned = (sawmill && type == game::AchievementType::Sawmiller) ||
+                            (level == 10 && type == game::AchievementType::Miller);
+        EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0, earned)
             << game::EnumName(type);
     }
 }

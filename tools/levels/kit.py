@@ -279,5 +279,15 @@ def ground_strip(kind, start, end, width, points, joints):
             t = max(0.0, min(1.0, ((cx - ax) * (bx - ax) + (cy - ay) * (by - ay)) / length2))
             px, py = ax + t * (bx - ax), ay + t * (by - ay)
             if (cx - px) ** 2 + (cy - py) ** 2 <= (width / 2) ** 2:
-                cells.append((kind, i, j))
-    return cells
+                cells.append((i, j))
+    # Each tile's index names the sides where another ground begins, as on the road.
+    inside = set(cells)
+    out = []
+    for i, j in cells:
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in inside:
+                index += weight
+        out.append({"cell_type": kind, "cell_index": index, "index_i": i, "index_j": j})
+    return out

@@ -2,8 +2,11 @@
 
 from kit import Map, enemy
 
+# The map stands this far west of its first layout, inside the ground grid.
+X0 = -350
+
 m = Map()
-hub = m.point(0, 0)
+hub = m.point(X0, 0)
 m.put("Obj_House02", hub)
 # The fireman's house stands up the hill; his horn drives the gremlins off.
 fire = m.step(hub, (-150, 320))
@@ -28,7 +31,7 @@ for x, y, kind in [(-1250, 520, "Env_green_tree_1"), (-800, 600, "Env_green_bush
                    (350, 450, "Env_flowers_1"), (1250, 450, "Env_green_tree_2"),
                    (600, -480, "Env_rock_1a"), (-1350, -500, "Env_green_tree_3"),
                    (-300, -560, "Env_green_bush_2"), (1400, -350, "Env_cypress_1")]:
-    m.decorate(kind, x, y)
+    m.decorate(kind, X0 + x, y)
 
 DESIGN = m.design(
     start={"food": 40, "wood": 40, "stone": 10, "house01": 2, "barracks01": 1, "quarry01": 1,

@@ -2,8 +2,11 @@
 
 from kit import Map
 
+# The map stands this far west of its first layout, inside the ground grid.
+X0 = -250
+
 m = Map()
-hub = m.point(0, 0)
+hub = m.point(X0, 0)
 m.put("Obj_House02", hub)
 home2 = m.step(hub, (-300, -250))
 m.put("Obj_House02", home2)
@@ -27,7 +30,7 @@ for x, y, kind in [(-1200, 600, "Env_cypress_1"), (450, 650, "Env_fountain_1"),
                    (1500, 650, "Env_cypress_2"), (-650, -650, "Env_flowers_1a"),
                    (800, -500, "Env_statue_1"), (-1300, -450, "Env_green_tree_3"),
                    (1500, -300, "Env_rock_3a"), (100, -600, "Env_green_bush_1")]:
-    m.decorate(kind, x, y)
+    m.decorate(kind, X0 + x, y)
 
 DESIGN = m.design(
     start={"food": 30, "wood": 60, "stone": 60, "house01": 2, "mine01": 1,

@@ -2,8 +2,11 @@
 
 from kit import WATER, Map, ground_strip, market
 
+# The village stands west of the river, inside the ground grid.
+X0 = -500
+
 m = Map()
-hub = m.point(-200, 0)
+hub = m.point(X0, 0)
 m.put("Obj_House03", hub)
 home2 = m.step(hub, (-330, 220))
 m.put("Obj_House01", home2)
@@ -19,6 +22,8 @@ m.spur(orchard, (-320, 80), "Obj_DeadTree", a1=2, a2=2)
 m.spur(orchard, (60, 300), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 # East: the broken bridge over the river, then the merchants' cart and their goods.
 ford = m.step(hub, (330, -20))
+# The stream turns a mill wheel, once someone builds the mill.
+m.spur(ford, (60, -330), "Obj_BuildingPlace", site="Obj_Mill01")
 bridge = m.step(ford, (300, 0))
 m.put("Obst_Bridge03", bridge)
 bank = m.step(bridge, (300, 0))
@@ -30,19 +35,20 @@ m.spur(far, (200, 200), "Res_Stone")
 m.spur(far, (220, -160), "Res_Gem")
 m.spur(home2, (-450, -60), "Obj_artefact", a1=4)
 
-for x, y, kind in [(-1500, 750, "Env_tree_blue_01"), (-550, 800, "Env_dry_tree_1"),
-                   (150, 650, "Env_rock_3a"), (1250, 650, "Env_tree_blue_03"),
-                   (1750, -500, "Env_waterfall_1"), (-900, -650, "Env_thorns_1"),
-                   (200, -700, "Env_green_bush_2"), (-1650, 100, "Env_tree_blue_01"),
-                   (1700, 300, "Env_rock_1a"), (900, -650, "Env_green_tree_3")]:
+for x, y, kind in [(-1800, 750, "Env_tree_blue_01"), (-850, 800, "Env_dry_tree_1"),
+                   (-150, 650, "Env_rock_3a"), (950, 650, "Env_tree_blue_03"),
+                   (1450, -500, "Env_waterfall_1"), (-1200, -650, "Env_thorns_1"),
+                   (-100, -700, "Env_green_bush_2"), (-1950, 100, "Env_tree_blue_01"),
+                   (1400, 300, "Env_rock_1a"), (600, -650, "Env_green_tree_3")]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 30, "wood": 100, "stone": 30, "gem": 0, "house01": 3,
+    start={"food": 30, "wood": 120, "stone": 30, "gem": 0, "house01": 3, "mill01": 1,
            "humoristhouse01": 1, "artefactEnabled": 1, "startArtefact_Time": 30,
            "showArtefact_Time": 30, "availableBoosts": []},
-    tasks=[("restore_tree", 2), ("build_bridge", 1), ("build_heaven_forge", 1),
-           ("remove_stone", 2), ("gather_gem", 12)],
-    stars=(100, 150, 210),
-    ground=ground_strip(WATER, (430, 1200), (430, -1200), 180, m.points, m.joints),
+    tasks=[("restore_tree", 2), ("build_mill01", 1), ("build_bridge", 1),
+           ("build_heaven_forge", 1), ("remove_stone", 2), ("gather_gem", 12)],
+    stars=(110, 160, 240),
+    ground=ground_strip(WATER, (m.at(bridge)[0], 1200), (m.at(bridge)[0], -1200), 180, m.points,
+                        m.joints),
 )

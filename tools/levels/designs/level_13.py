@@ -2,8 +2,11 @@
 
 from kit import WATER, Map, ground_strip, market
 
+# The map stands this far west of its first layout, inside the ground grid.
+X0 = -350
+
 m = Map()
-hub = m.point(0, 0)
+hub = m.point(X0, 0)
 m.put("Obj_House03", hub)
 home2 = m.step(hub, (-350, 180))
 m.put("Obj_House02", home2)
@@ -19,7 +22,10 @@ m.put("Obj_KOMTree", grove)
 m.spur(grove, (330, -60), "Obj_KOMTree")
 m.spur(south, (-250, -320), "Res_inv_it2_metal_ingot", a3=1)
 # East: a boulder, then the long bridge over the river to the gems and the lost key.
-east = m.row(hub, (330, -30), ["Obst_Wood03", None, "Obst_Bridge05", None])
+ford = m.row(hub, (330, -30), ["Obst_Wood03", None])
+river = m.step(ford, (330, -30))
+m.put("Obst_Bridge05", river)
+east = m.step(river, (330, -30))
 m.spur(east, (260, 220), "Res_Gem")
 m.spur(east, (300, -120), "Res_Key")
 m.spur(east, (0, -330), "Obj_chest01_simplechest", a2=1030)
@@ -43,7 +49,7 @@ for x, y, kind in [(-1400, 700, "Env_tree_blue_01"), (-600, 850, "Env_dry_tree_1
                    (400, -900, "Env_green_bush_2"), (-1600, 0, "Env_tree_blue_01"),
                    (-300, 1100, "Env_rock_2a"), (600, 1000, "Env_green_tree_2"),
                    (1900, -200, "Env_cypress_1"), (-1500, -900, "Env_rock_1a")]:
-    m.decorate(kind, x, y)
+    m.decorate(kind, X0 + x, y)
 
 DESIGN = m.design(
     start={"food": 60, "wood": 80, "stone": 40, "gem": 0, "house01": 3, "mine01": 1,
@@ -51,5 +57,6 @@ DESIGN = m.design(
     tasks=[("plant_komtree", 2), ("gather_inv_it2_metal_ingot", 1), ("remove_wood", 1),
            ("build_bridge", 1), ("gather_key", 1), ("gather_gem", 16)],
     stars=(180, 270, 380),
-    ground=ground_strip(WATER, (990, 1400), (990, -1400), 200, m.points, m.joints),
+    ground=ground_strip(WATER, (m.at(river)[0], 1400), (m.at(river)[0], -1400), 200, m.points,
+                        m.joints),
 )
