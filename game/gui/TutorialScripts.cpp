@@ -591,6 +591,11 @@ void TutorialImplementation04::Next() {
 }
 
 void TutorialImplementation04::Update() {
+    // Steps 3 and 7 wait for the player to find an ingot and a gem on the map: the level stays
+    // free while they show.
+    if ((curTutorialIndex == 3 || curTutorialIndex == 7) && CurrentStep() != nullptr) {
+        Blocker(false);
+    }
     const ResourcesAmount& have = Player::I().resourcesHave;
     if (have[ResourceType::Res_inv_it2_metal_ingot] >= 1 && !IsFindMetal && curTutorialIndex == 3) {
         IsFindMetal = true;
@@ -768,6 +773,9 @@ void TutorialImplementation07::OnCreate() {
 }
 
 void TutorialImplementation07::Update() {
+    // The first step asks for the boost button, which lies under the blocker: the level stays
+    // free while it shows.
+    if (firstStep && CurrentStep() != nullptr) Blocker(false);
     if (firstStep && BoostsManager::Inited() && BoostsManager::I()->MovementSpeedCoeff() != 1.0f) {
         HideCurrent();
         Next();
@@ -829,7 +837,12 @@ void TutorialImplementation08::OnActionOkButton_Clicked(toolkit::TouchItem*) {
 
 void TutorialImplementation09::OnActionQueueButton_Clicked(toolkit::TouchItem* button) {
     ObjButton_Clicked(button);
-    if (resourcesPicked++ == 2) Next();
+    if (resourcesPicked++ == 2) {
+        Next();
+    } else {
+        // The step asks for three presses: its button stays for the next one.
+        button->gameObject()->SetActive(true);
+    }
 }
 
 void TutorialImplementation09::OnActionDequeuButton_Clicked(toolkit::TouchItem* button) {

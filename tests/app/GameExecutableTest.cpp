@@ -60,6 +60,7 @@ struct ExeCase {
     std::vector<std::string> args{};
     int status = 0;
     std::string err{};  // the one line on standard error; "{tmp}" stands for a fresh folder
+    bool dataWithoutLevels = false;  // {tmp} holds an action table and an empty level folder
 };
 
 void PrintTo(const ExeCase& c, std::ostream* os) {
@@ -80,6 +81,11 @@ std::string Replace(std::string text, const std::string& what, const std::string
 
 TEST_P(GameExecutableTest, StartsOrRefusesWithOneLine) {
     const ExeCase& c = GetParam();
+    if (c.dataWithoutLevels) {
+        fs::create_directories(tmp / "Config");
+        fs::create_directories(tmp / "Levels");
+        fs::copy_file(fs::path(GAME_CONTENT_DIR) / "Config/config.tsv", tmp / "Config/config.tsv");
+    }
     std::vector<std::string> args;
     for (const std::string& a : c.args) args.push_back(Replace(a, "{tmp}", tmp.path().string()));
     const Outcome run = RunGame(args, saves.path());
@@ -109,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExeCase{{"--data", "{tmp}/none"}, 2, "game: the data folder \"{tmp}/none\" does not exist"},
         ExeCase{
             {"--data", "{tmp}"}, 2, "game: \"{tmp}\" holds no game data (no Config/config.tsv)"},
-        ExeCase{
-            {"--level", "9"},
-            2,
-            "game: there is no level 9: \"" + kContent + "/Levels/level_09.txt\" does not exist"}));
+        ExeCase{{"--data", "{tmp}", "--level", "9"},
+                2,
+                "game: there is no level 9: \"{tmp}/Levels/level_09.txt\" does not exist",
+                true}));
 
 TEST(GameExecutableHelpTest, DescribesTheOptionsAndSucceeds) {
     const testsupport::TempDir saves;

@@ -119,7 +119,7 @@ TEST(DataFolderProblemTest, NamesWhatIsMissing) {
     EXPECT_EQ(app::DataFolderProblem(GAME_CONTENT_DIR), "");
 }
 
-// The level choice over a save folder of its own and the packaged levels (1 to 5).
+// The level choice over a save folder of its own and the packaged levels.
 class ChooseLevelTest : public ::testing::Test {
 protected:
     ChooseLevelTest() {
@@ -158,9 +158,17 @@ TEST_F(ChooseLevelTest, AFirstStartMakesAProfileAndOpensLevelOne) {
 }
 
 TEST_F(ChooseLevelTest, ALevelWithoutAFileIsRefused) {
-    const std::string file =
-        "\"" + (std::filesystem::path(GAME_CONTENT_DIR) / "Levels/level_09.txt").string() + "\"";
+    // A data folder that holds the first levels only.
+    const testsupport::TempDir data;
+    std::filesystem::create_directories(data / "Levels");
+    for (const char* name : {"level_01.txt", "level_02.txt"}) {
+        std::filesystem::copy_file(std::filesystem::path(GAME_CONTENT_DIR) / "Levels" / name,
+                                   data / "Levels" / name);
+    }
+    engine::Paths::SetDataFolder(data.path());
     std::string error;
+    EXPECT_EQ(app::ChooseLevel(2, error), 2);
+    const std::string file = "\"" + (data / "Levels/level_09.txt").string() + "\"";
     EXPECT_EQ(app::ChooseLevel(9, error), 0);
     EXPECT_EQ(error, "there is no level 9: " + file + " does not exist");
     SaveProfileAt(9);

@@ -1,4 +1,4 @@
-// The autoplayer on whole levels: the shipped first levels are won within their slowest star
+// The autoplayer on whole levels: the shipped first chapter is won within its slowest star
 // limit with a log free of errors, and a level it cannot win is reported with what blocked it.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
 #include "game/gui/Tutorials.h"
+#include "game/objects/Hall.h"
+#include "game/objects/QuestObject.h"
+#include "game/objects/StagedObjects.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -24,6 +27,51 @@ using autoplay::LevelResult;
 using autoplay::LevelSession;
 
 class ShippedLevelAutoplay : public ::testing::TestWithParam<int> {};
+
+// The stages of the map's objects of one kind at the end of the play.
+template <class T>
+std::vector<int> StagesOf(game::ObjectType type) {
+    std::vector<int> stages;
+    for (T* obj : engine::FindObjectsOfType<T>()) {
+        if (obj->GetObjectType() == type) stages.push_back(static_cast<int>(obj->state));
+    }
+    return stages;
+}
+
+// What the rules of some levels show by the end of their play.
+void ExpectTheLevelsOwnRules(int level) {
+    using OT = game::ObjectType;
+    switch (level) {
+        case 5:  // the withered magic tree the tutorial points at has come back to life
+            EXPECT_EQ(StagesOf<game::MagicTree>(OT::Obj_DeadMTree), std::vector<int>{2});
+            break;
+        case 10:  // the merchants' cart is a quest to its last stage here, never a market
+            EXPECT_EQ(StagesOf<game::QuestObject>(OT::Obj_Heaven_forge), std::vector<int>{5});
+            for (auto* quest : engine::FindObjectsOfType<game::QuestObject>()) {
+                const auto* hall = quest->GetComponent<game::Hall>();
+                EXPECT_TRUE(hall == nullptr || !hall->enabled());
+            }
+            break;
+        case 11: {  // the laboratory found in ruins has been set up again
+            int labs = 0;
+            for (game::Hall* hall : engine::FindObjectsOfType<game::Hall>()) {
+                if (hall->GetObjectType() != OT::Obj_AlchemyLab) continue;
+                ++labs;
+                EXPECT_TRUE(hall->isRestored);
+            }
+            EXPECT_EQ(labs, 1);
+            break;
+        }
+        case 13:  // the pipe has watered both great trees, which grew to their last stage
+            EXPECT_EQ(StagesOf<game::MagicTree>(OT::Obj_KOMTree), (std::vector<int>{5, 5}));
+            for (auto* tree : engine::FindObjectsOfType<game::MagicTree>()) {
+                if (tree->GetObjectType() == OT::Obj_KOMTree) EXPECT_TRUE(tree->IsPipeRestore);
+            }
+            break;
+        default:
+            break;
+    }
+}
 
 TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const int level = GetParam();
@@ -47,9 +95,13 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     };
     const LevelResult result = autoplayer.Play(level);
-    EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    // The gremlin, boost and breakdown scripts point at walkers and bars, not at map objects.
+    if (level != 6 && level != 7 && level != 8 && level != 12) {
+        EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    }
 
     ASSERT_TRUE(result.won) << result.Line();
+    ExpectTheLevelsOwnRules(level);
     // Each first level has a tutorial, played along to its end: it started with the clock and
     // shows nothing more once the level is won. The story dialog, read, is closed.
     ASSERT_TRUE(game::TutorialsManager::Inited());
@@ -84,17 +136,19 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const game::PlayerData* profile = saved->ids.Find(player.SelectedId());
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->achievements, player.achievements());
-    // Levels 1 and 3 have the player build the first sawmill, which earns its trophy.
-    const bool sawmill = level == 1 || level == 3;
+    // Levels 1, 3, 7 and 8 have the player build a sawmill and level 10 a mill, each the first
+    // of the profile, which earns its trophy.
+    const bool sawmill = level == 1 || level == 3 || level == 7 || level == 8;
     for (int k = 0; k < static_cast<int>(game::AchievementType::MAX); ++k) {
         const auto type = static_cast<game::AchievementType>(k);
-        EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0,
-                  sawmill && type == game::AchievementType::Sawmiller)
+        const bool earned = (sawmill && type == game::AchievementType::Sawmiller) ||
+                            (level == 10 && type == game::AchievementType::Miller);
+        EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0, earned)
             << game::EnumName(type);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevelAutoplay, ::testing::Range(1, 14),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 // The texts of the shipped levels' windows and bars stay inside them: each window of the level
-// screen opened on each of the first levels, and the bars with the level's tasks, every text
+// screen opened on each level of the first chapter, and the bars with the level's tasks, every text
 // shown measured against its frame.
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_P(ShippedLevelTexts, StayInsideTheirWindowsAndBars) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelTexts, ::testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevelTexts, ::testing::Range(1, 14),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(Chapter5, ShippedLevelTexts, ::testing::Range(50, 60),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });

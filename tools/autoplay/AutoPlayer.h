@@ -25,6 +25,7 @@
 #include "game/data/Player.h"
 #include "game/data/ResourcesAmount.h"
 #include "game/gui/ActionPanelsManager.h"
+#include "game/gui/BoostsPanel.h"
 #include "game/gui/Dialogs.h"
 #include "game/gui/FinishPanel.h"
 #include "game/gui/GameGUIManager.h"
@@ -238,7 +239,25 @@ private:
             TapInterface(button->transform()->position());
             return true;
         }
+        // A step without a button waits for the player to do what it says; a boost it asks for
+        // is pressed as soon as it is ready.
+        if (PressReadyBoost()) {
+            readFrom_ = frame;
+            return true;
+        }
         return blocked;
+    }
+
+    // Taps the first boost button of the bar whose boost is ready; false when none is.
+    bool PressReadyBoost() {
+        for (game::UIBoostItem* item : engine::FindObjectsOfType<game::UIBoostItem>()) {
+            const game::BoostsManager::Boost* boost = item->boost();
+            if (boost == nullptr || !boost->isReadyToUse()) continue;
+            if (onTap) onTap("         press the boost " + item->gameObject()->name());
+            TapInterface(item->transform()->position());
+            return true;
+        }
+        return false;
     }
 
     // The first active button of a step.
@@ -396,8 +415,9 @@ private:
         using O = game::ObjectType;
         switch (type) {
             case O::Obj_chest09_pipe:
-                return {O::Obj_uniqobjquest_q8, O::Obj_uniqobjquest_q22, O::Obj_uniqobjquest_q23,
-                        O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17};
+                // The great trees of level 13 drink from the pipe too.
+                return {O::Obj_uniqobjquest_q8,  O::Obj_uniqobjquest_q22, O::Obj_uniqobjquest_q23,
+                        O::Obj_uniqobjquest_q24, O::Obj_uniqobjquest_q17, O::Obj_KOMTree};
             case O::Obj_chest08_mechanism:
                 return {O::Obj_uniqobjquest_q6};
             case O::Obj_uniqobjquest_q2:
@@ -581,7 +601,8 @@ private:
             if (Refused(*obj)) continue;
             // A broken building makes nothing and a sick unit works for nobody: mending comes
             // before anything else the player could order.
-            if (IsMending(action) && Check(*obj, action) == Refusal::Ready)
+            if ((IsMending(action) || RestoresALab(*obj, action)) &&
+                Check(*obj, action) == Refusal::Ready)
                 return Choice{obj, action, 1.0, 0.0};
             const std::vector<double> shares = Advances(EffectOf(*obj, action), left);
             Choice c{obj, action, *std::max_element(shares.begin(), shares.end()), 0.0};
@@ -620,6 +641,11 @@ private:
             consider(c);
         }
         return best;
+    }
+
+    // A laboratory found in ruins is set up again as soon as it can be, like a broken building.
+    static bool RestoresALab(const game::BaseObject& obj, A action) {
+        return obj.IsAlchemylab() && action == A::Act_Obj_Build;
     }
 
     static bool IsMending(A action) {

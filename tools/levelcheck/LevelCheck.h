@@ -281,7 +281,14 @@ private:
             Job(o, type, AT::Act_Res_Take, "gathering");
             const Raw name = table_.getRawActType(type, AT::Act_Res_Take);
             const auto gives = table_.acts_gives().find(name);
-            if (o.additionalInfo_3 <= 0 &&
+            // A key brings nothing home: it is worth the gather_key goal that counts it.
+            const bool keyOfAGoal =
+                type == ObjectType::Res_Key &&
+                std::any_of(level_.level_tasks.begin(), level_.level_tasks.end(),
+                            [](const auto& t) {
+                                return t.task_type == static_cast<int>(game::TaskType::gather_key);
+                            });
+            if (o.additionalInfo_3 <= 0 && !keyOfAGoal &&
                 (gives == table_.acts_gives().end() || !GivesSomething(gives->second))) {
                 Report(Obj(o) + ": gathering it gives nothing");
             }

@@ -474,3 +474,36 @@ def relax(m, distance=110):
         for a, b, _ in pairs:
             if not move(b):
                 move(a)
+
+
+WATER, LIMESTONE = 2, 4
+
+
+def ground_strip(kind, start, end, width, points, joints):
+    """Cells of one ground kind (WATER, LIMESTONE, ...) along a line from start to end, width
+    across, leaving the road under the level's paths as it is: a river under a bridge, a scree
+    along a cliff."""
+    road = {(c["index_i"], c["index_j"]) for c in road_cells(points, joints)}
+    (ax, ay), (bx, by) = start, end
+    length2 = max(1, (bx - ax) ** 2 + (by - ay) ** 2)
+    cells = []
+    for i in range(GRID_ROWS):
+        for j in range(GRID_COLUMNS):
+            if (i, j) in road:
+                continue
+            cx, cy = cell_centre(i, j)
+            t = max(0.0, min(1.0, ((cx - ax) * (bx - ax) + (cy - ay) * (by - ay)) / length2))
+            px, py = ax + t * (bx - ax), ay + t * (by - ay)
+            if (cx - px) ** 2 + (cy - py) ** 2 <= (width / 2) ** 2:
+                cells.append((i, j))
+    # Each tile's index names the sides where another ground begins, as on the road.
+    inside = set(cells)
+    out = []
+    for i, j in cells:
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in inside:
+                index += weight
+        out.append({"cell_type": kind, "cell_index": index, "index_i": i, "index_j": j})
+    return out

@@ -1,7 +1,9 @@
-// The first five levels, judged without playing them; and the level checker that judges them,
+// The shipped levels, judged without playing them; and the level checker that judges them,
 // held to small levels with one fault each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "engine/Paths.h"
 #include "engine/backend/headless/HeadlessEngine.h"
 #include "game/data/EnumNames.h"
+#include "game/data/GameConsts.h"
 #include "game/data/LevelRecords.h"
+#include "game/gui/TutorialScripts.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/levelcheck/GameKnowledge.h"
@@ -106,8 +110,8 @@ TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevel, ::testing::Range(1, 6));
-INSTANTIATE_TEST_SUITE_P(FirstLevels, LoadedLevel, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevel, ::testing::Range(1, 14));
+INSTANTIATE_TEST_SUITE_P(FirstChapter, LoadedLevel, ::testing::Range(1, 14));
 INSTANTIATE_TEST_SUITE_P(Chapter5, ShippedLevel, ::testing::Range(50, 60));
 INSTANTIATE_TEST_SUITE_P(Chapter5, LoadedLevel, ::testing::Range(50, 60));
 
@@ -144,6 +148,110 @@ TEST_F(ContentTest, LevelsHoldWhatTheirNumbersExpect) {
     const auto three = ParseLevelRecord(LevelText(3));
     ASSERT_TRUE(three.has_value());
     EXPECT_TRUE(HasTask(*three, TaskType::build_mill03));
+}
+
+bool HasSite(const LDLevel& level, int building) {
+    for (const LDObject& o : level.objects) {
+        if (o.type == static_cast<int>(OT::Obj_BuildingPlace) && o.additionalInfo_1 == building)
+            return true;
+    }
+    return false;
+}
+
+bool HasGremlin(const LDLevel& level) {
+    for (const LDEnemyInfo& e : level.enemies) {
+        if (e.objectType == static_cast<int>(OT::kObject_Enemy_Gremlin) &&
+            e.path.points.size() >= 2)
+            return true;
+    }
+    return false;
+}
+
+// The first chapter's tutorials each need their cast on their level: what the script waits for
+// or points at must be there to be found.
+TEST_F(ContentTest, TheFirstChaptersTutorialLevelsHoldTheirScriptsCasts) {
+    struct Case {
+        int level;
+        const char* what;
+        bool (*holds)(const LDLevel&);
+    };
+    const Case cases[] = {
+        {3, "a broken well to restore",
+         [](const LDLevel& l) {
+             return std::any_of(l.objects.begin(), l.objects.end(), [](const LDObject& o) {
+                 return o.type == static_cast<int>(OT::Obj_WaterColumn) && o.additionalInfo_1 == 1;
+             });
+         }},
+        {5, "a withered magic tree",
+         [](const LDLevel& l) { return Count(l, OT::Obj_DeadMTree) == 1; }},
+        {6, "gremlins and a fireman",
+         [](const LDLevel& l) { return HasGremlin(l) && Count(l, OT::Obj_FiremanHouse01) > 0; }},
+        {7, "the speed boost",
+         [](const LDLevel& l) {
+             const auto& boosts = l.start_condition.availableBoosts;
+             return std::find(boosts.begin(), boosts.end(), 2) != boosts.end();
+         }},
+        {8, "a stone, gremlins, a fireman, the swamp at its place, humorist and sawmill sites",
+         [](const LDLevel& l) {
+             const bool swamp = std::any_of(l.objects.begin(), l.objects.end(), [](const auto& o) {
+                 return o.type == static_cast<int>(OT::Obst_Swamp01) &&
+                        std::fabs(o.pos_x - TutorialImplementation06::kSwampX) < 0.001f;
+             });
+             return swamp && Count(l, OT::Obst_Stone01) > 0 && HasGremlin(l) &&
+                    Count(l, OT::Obj_FiremanHouse01) > 0 && HasSite(l, 7) && HasSite(l, 6);
+         }},
+        {9, "wood piles for the queue",
+         [](const LDLevel& l) { return Count(l, OT::Res_Wood) > 0; }},
+        {10, "a market and the heaven forge with its goal",
+         [](const LDLevel& l) {
+             return Count(l, OT::Obj_Hall) > 0 && Count(l, OT::Obj_Heaven_forge) == 1 &&
+                    HasTask(l, TaskType::build_heaven_forge);
+         }},
+        {11, "the alchemy laboratory",
+         [](const LDLevel& l) { return Count(l, OT::Obj_AlchemyLab) == 1; }},
+        {12, "breakdowns, production buildings and no workshop",
+         [](const LDLevel& l) {
+             const auto& start = l.start_condition;
+             int production = 0;
+             for (const LDObject& o : l.objects) {
+                 production += GameConsts::IsProductionBuilding(static_cast<OT>(o.type));
+             }
+             return start.crashbuildenabled > 0 && start.crash_maxTime > 0 && production >= 2 &&
+                    Count(l, OT::Obj_WorkshopHouse01) == 0;
+         }},
+        {13, "a metal ingot, a gem, the pipe and the great trees",
+         [](const LDLevel& l) {
+             return Count(l, OT::Res_inv_it2_metal_ingot) > 0 && Count(l, OT::Res_Gem) > 0 &&
+                    Count(l, OT::Obj_chest09_pipe) > 0 && Count(l, OT::Obj_KOMTree) > 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto record = ParseLevelRecord(LevelText(c.level));
+        ASSERT_TRUE(record.has_value()) << c.level;
+        EXPECT_TRUE(c.holds(*record)) << "level " << c.level << " lacks " << c.what;
+    }
+}
+
+// The first chapter's six artefact slots are each hidden on one of its levels, and shown there.
+TEST_F(ContentTest, TheFirstChapterHidesArtefactsOneToSixOnceEach) {
+    std::vector<int> levelsOf(7, 0);
+    for (int level = 1; level <= 13; ++level) {
+        const auto record = ParseLevelRecord(LevelText(level));
+        ASSERT_TRUE(record.has_value()) << level;
+        int artefacts = 0;
+        for (const LDObject& o : record->objects) {
+            if (o.type != static_cast<int>(OT::Obj_artefact)) continue;
+            ++artefacts;
+            ASSERT_TRUE(o.additionalInfo_1 >= 1 && o.additionalInfo_1 <= 6) << level;
+            ++levelsOf[static_cast<std::size_t>(o.additionalInfo_1)];
+        }
+        EXPECT_LE(artefacts, 1) << level;
+        if (artefacts == 1) {
+            EXPECT_GT(record->start_condition.artefactEnabled, 0) << level;
+            EXPECT_GT(record->start_condition.showArtefact_Time, 0.0f) << level;
+        }
+    }
+    EXPECT_EQ(levelsOf, (std::vector<int>{0, 1, 1, 1, 1, 1, 1}));
 }
 
 // A small sound level: a house, a stone on the way and a pile behind it. Each case below breaks
