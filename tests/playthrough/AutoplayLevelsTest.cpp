@@ -10,6 +10,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
+#include "game/gui/TutorialScripts.h"
 #include "game/gui/Tutorials.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
@@ -25,8 +26,17 @@ using autoplay::LevelSession;
 
 class ShippedLevelAutoplay : public ::testing::TestWithParam<int> {};
 
+// Whether the shipped tutorial table gives the level a script.
+bool HasTutorial(int level) {
+    for (const auto& row : game::ShippedTutorialTable()) {
+        if (row.targetLevel == level) return true;
+    }
+    return false;
+}
+
 TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const int level = GetParam();
+    const bool tutored = HasTutorial(level);
     engine::LogCapture log;
     testsupport::TempDir saves;
     LevelSession session(GAME_CONTENT_DIR, saves.path());
@@ -47,17 +57,19 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     };
     const LevelResult result = autoplayer.Play(level);
-    EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    if (tutored) EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
 
     ASSERT_TRUE(result.won) << result.Line();
-    // Each first level has a tutorial, played along to its end: it started with the clock and
-    // shows nothing more once the level is won. The story dialog, read, is closed.
-    ASSERT_TRUE(game::TutorialsManager::Inited());
-    const game::TutorialImplementation* tutorial =
-        game::TutorialsManager::I()->implementation.Get();
-    ASSERT_NE(tutorial, nullptr);
-    EXPECT_GT(tutorial->curTutorialIndex, 0);
-    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    // A level with a tutorial plays it along to its end: it started with the clock and shows
+    // nothing more once the level is won. The story dialog, read, is closed.
+    if (tutored) {
+        ASSERT_TRUE(game::TutorialsManager::Inited());
+        const game::TutorialImplementation* tutorial =
+            game::TutorialsManager::I()->implementation.Get();
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_GT(tutorial->curTutorialIndex, 0);
+        EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
@@ -95,6 +107,9 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+// Chapter 3: the coast.
+INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevelAutoplay, ::testing::Range(26, 38),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {

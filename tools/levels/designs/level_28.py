@@ -1,0 +1,31 @@
+"""Level 28: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (0, 330), "Obj_WizardHouse01")
+# The forge beats two metal ingots into one item.
+m.spur(hub, (0, -330), "Obj_MetalForge", a1=2, a2=2001)
+west = m.row(hub, (-350, 0), ["Obst_Stone01", None])
+m.spur(west, (-100, -300), "Res_inv_it2_metal_ingot")
+m.spur(west, (-100, 300), "Res_inv_it2_metal_ingot")
+far_west = m.row(west, (-350, 0), ["Obst_Stone02", None])
+m.spur(far_west, (-300, 0), "Res_Wood")
+# East: a stone wall the wizard breaks, and the other ingots behind it.
+east = m.row(hub, (350, 0), ["Obst_Stonewall", None])
+m.spur(east, (200, -300), "Res_inv_it2_metal_ingot")
+m.spur(east, (200, 300), "Res_inv_it2_metal_ingot")
+m.spur(east, (380, 0), "Obst_Wood01")
+
+for kind, x, y in [("Env_rock_3a", -600, 480), ("Env_cypress_2", 700, 520),
+                   ("Env_rock_2aa", 800, -520), ("Env_green_tree_3", -1300, -420),
+                   ("Env_thorns_1", 300, -560)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 20, "stone": 10, "gem": 8, "house01": 2},
+    tasks=[("gather_inv_it5", 2), ("remove_stonewall", 1), ("remove_stone", 2), ("remove_wood", 1)],
+    stars=(220, 300, 450),
+)

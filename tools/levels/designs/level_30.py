@@ -1,0 +1,34 @@
+"""Level 30: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (-250, 280), "Obj_WizardHouse01")
+m.spur(hub, (250, 280), "Obj_Mill01")
+m.spur(hub, (0, -330), "Obj_BuildingPlace", site="Obj_WorkshopHouse01")
+# A long road east with a portal pair on it: the wizard's short cut to the quarry.
+a = m.step(hub, (350, 0))
+m.put("Obj_Portal", a, a1=1, a2=0)
+road = m.row(a, (300, -120), [None, None, None])
+b = m.step(road, (300, 120))
+m.put("Obj_Portal", b, a1=1, a2=0)
+m.spur(b, (0, -300), "Obj_Quarry01")
+m.spur(b, (300, 0), "Res_Stone")
+west = m.row(hub, (-350, 0), ["Obst_Wood01", None])
+m.spur(west, (-300, -200), "Res_Food")
+m.spur(west, (-300, 200), "Res_Wood")
+
+for kind, x, y in [("Env_rock_3a", 900, 420), ("Env_cypress_1", -900, 520),
+                   ("Env_green_tree_3", 1500, -520), ("Env_flowers_1a", -500, -520)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 40, "wood": 80, "stone": 40, "gem": 10, "house01": 2, "mill01": 2,
+           "quarry01": 1, "workshophouse01": 1,
+           "crashbuildenabled": 1, "crash_minTime": 40, "crash_maxTime": 70},
+    tasks=[("build_workshophouse01", 1), ("enable_portal", 1), ("remove_wood", 1),
+           ("build_mill02", 1), ("gather_stone", 60)],
+    stars=(240, 320, 480),
+)

@@ -1,0 +1,36 @@
+"""Level 31: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (0, 330), "Obj_WizardHouse01")
+m.spur(hub, (-300, 250), "Obj_House01")
+# North: the cableway up to the cliff, with the wood and gems on top.
+near = m.step(hub, (0, -330))
+m.put("Obj_Cableway", near, a1=3)
+far = m.step(near, (0, -330))
+m.put("Obj_Cableway", far, a1=3, a2=1)
+top = m.step(far, (0, -200))
+m.spur(top, (-300, 0), "Res_Gem")
+m.spur(top, (300, 0), "Res_coll_kraken_tentacle")
+m.spur(far, (350, 0), "Obj_artefact", a1=15)
+# The river: two fish in the ford, one from each side.
+west = m.row(hub, (-380, 0), ["Obst_Fish", None])
+m.spur(west, (-300, 0), "Res_Wood")
+east = m.row(hub, (380, 0), ["Obst_Fish2", None])
+m.spur(east, (300, -150), "Res_Stone")
+m.spur(east, (300, 150), "Res_Food")
+
+for kind, x, y in [("Env_waterfall_1", -500, -500), ("Env_rock_3a", 500, -600),
+                   ("Env_tree_blue_01", -1100, 500), ("Env_lake_1a", 1100, 450)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 40, "wood": 60, "stone": 40, "gem": 10, "house01": 2,
+           "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
+    tasks=[("build_cableway", 1), ("remove_fish", 2), ("gather_coll_kraken_tentacle", 1),
+           ("gather_gem", 5)],
+    stars=(220, 300, 450),
+)

@@ -1,0 +1,31 @@
+"""Level 32: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (-300, 250), "Obj_House01")
+m.spur(hub, (300, 280), "Obj_WizardHouse01")
+# North: the idol on the hill road, the signal tower behind it.
+hill = m.row(hub, (0, -330), ["Obst_Idol", None])
+m.spur(hill, (0, -300), "Obj_Tower")
+m.spur(hill, (-300, -100), "Res_Wood")
+# The bay: octopuses on the rocks of both beaches.
+west = m.row(hub, (-380, -80), ["Obst_octopus", None])
+m.spur(west, (-300, -200), "Res_Wood")
+m.spur(west, (-300, 200), "Res_Food")
+east = m.row(hub, (380, -60), ["Obst_octopus", None])
+m.spur(east, (300, -200), "Res_Wood")
+m.spur(east, (300, 200), "Res_Stone")
+
+for kind, x, y in [("Env_rock_2aa", -900, -600), ("Env_lake_1a", -1200, 300),
+                   ("Env_cypress_2", 900, 550), ("Env_rock_3a", 400, -650)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 40, "wood": 40, "stone": 20, "gem": 8, "house01": 2},
+    tasks=[("burn_signal_fire", 1), ("remove_idol", 1), ("remove_octopus", 2),
+           ("gather_wood", 50)],
+    stars=(220, 300, 450),
+)

@@ -1,0 +1,33 @@
+"""Level 33: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (-300, 260), "Obj_House01")
+# North: the hiding place, opened with the key that lies west.
+north = m.step(hub, (0, -330))
+m.spur(north, (-300, -150), "Obj_chest06_hiding_place", a2=2015)
+m.spur(north, (300, -150), "Res_coll_magic_coral")
+m.spur(north, (0, -320), "Obj_artefact", a1=16)
+west = m.row(hub, (-380, 0), ["Obst_obelus", None])
+m.spur(west, (-300, -200), "Res_inv_it18")
+m.spur(west, (-300, 200), "Res_Wood")
+# East: beds of red crystal seed beyond the second boulder, for whoever wants to plant them.
+east = m.row(hub, (380, 0), ["Obst_obelus", None])
+m.spur(east, (300, -200), "Obst_crystalr")
+m.spur(east, (300, 200), "Obst_crystalr")
+m.spur(east, (400, 0), "Res_Stone")
+m.spur(hub, (250, 320), "Res_Food")
+
+for kind, x, y in [("Env_rock_3a", -900, 560), ("Env_dry_tree_1", 900, -560),
+                   ("Env_thorns_1", -700, -520), ("Env_rock_2aa", 1200, 480)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 40, "stone": 40, "gem": 5, "house01": 2,
+           "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
+    tasks=[("remove_obelus", 2), ("gather_coll_magic_coral", 1), ("gather_stone", 60)],
+    stars=(240, 320, 480),
+)

@@ -1,0 +1,33 @@
+"""Level 34: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (-300, 260), "Obj_House01")
+m.spur(hub, (300, 280), "Obj_WizardHouse01")
+m.spur(hub, (0, 340), "Obj_FiremanHouse01")
+# North: the jug on its stand, a nest in the tree beside it.
+north = m.step(hub, (0, -330))
+m.spur(north, (0, -300), "Obj_Kuvshin")
+m.spur(north, (-300, -150), "Obj_chest07_nest", a2=1010, a3=5000)
+m.spur(north, (300, -150), "Obj_chest010_woodautomat", a2=1010, a3=9000)
+# West: the pumpkin patch and its well.
+west = m.row(hub, (-380, -60), ["Obst_Wood01", None])
+m.spur(west, (-300, -200), "Obj_JackLantern")
+m.spur(west, (-300, 200), "Obj_WaterColumn", a2=1)
+east = m.row(hub, (380, -60), ["Obst_Stone01", None])
+m.spur(east, (300, -200), "Res_Wood")
+m.spur(east, (300, 200), "Res_Stone")
+
+for kind, x, y in [("Env_tree_orange_01", -1000, 560), ("Env_yellow_tree_1", 900, -560),
+                   ("Env_yellow_bush_1", -600, -580), ("Env_tree_orange_02", 1100, 480)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 60, "stone": 40, "gem": 8, "house01": 2},
+    tasks=[("build_kuvshin", 1), ("build_jack_lantern", 1), ("gather_inv_it9", 2),
+           ("gather_inv_it5", 1), ("remove_wood", 1), ("remove_stone", 1)],
+    stars=(260, 340, 500),
+)

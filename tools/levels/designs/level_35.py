@@ -1,0 +1,35 @@
+"""Level 35: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House03", hub)
+m.spur(hub, (-300, 260), "Obj_House02")
+m.spur(hub, (0, 340), "Obj_FiremanHouse01")
+# North: the half-built wall and the defence tower of the pass.
+north = m.step(hub, (0, -330))
+m.spur(north, (-300, -150), "Obj_Wall", a1=1500)
+m.spur(north, (300, -150), "Obj_Def_tower")
+m.spur(north, (0, -320), "Obj_artefact", a1=17)
+# West: the old bell (q9) and its keeper (q16).
+west = m.row(hub, (-380, -60), ["Obst_Pit01", None])
+m.spur(west, (-300, -200), "Obj_uniqobjquest_q16")
+m.spur(west, (-300, 200), "Obj_uniqobjquest_q9")
+# East: the orchard of quest 10 and its well.
+east = m.row(hub, (380, -60), ["Obst_Pit01", None])
+m.spur(east, (300, -200), "Obj_uniqobjquest_q10", a2=2)
+m.spur(east, (300, 200), "Obj_WaterColumn", a2=2)
+m.spur(east, (400, 0), "Res_coll_magic_wand")
+
+for kind, x, y in [("Env_rock_3a", -1000, -560), ("Env_cypress_1", 900, 560),
+                   ("Env_green_tree_3", -1100, 480), ("Env_statue_1", 1100, -500)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3,
+           "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
+    tasks=[("build_wall", 1), ("build_def_tower", 1), ("build_uniqobjquest_q16", 1),
+           ("build_uniqobjquest_q9", 1), ("remove_pit", 2), ("gather_coll_magic_wand", 1)],
+    stars=(300, 400, 600),
+)

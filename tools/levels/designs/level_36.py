@@ -1,0 +1,35 @@
+"""Level 36: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House03", hub)
+m.spur(hub, (-300, 260), "Obj_House02")
+m.spur(hub, (0, 340), "Obj_FiremanHouse01")
+# North: the old mine and the quest stones.
+north = m.step(hub, (0, -330))
+m.spur(north, (-300, -150), "Obj_Rudnik")
+m.spur(north, (300, -150), "Obj_uniqobjquest_q11", a1=500)
+m.spur(north, (0, -320), "Obj_uniqobjquest_q12")
+# West: the honey pots; a worker bringing one to a near-empty store finds a spare.
+west = m.step(hub, (-380, -60))
+m.spur(west, (-300, -200), "Res_inv_it24")
+m.spur(west, (-300, 200), "Res_inv_it24")
+m.spur(west, (-400, 0), "Res_inv_it24")
+# East: the orchard of quest 10, which takes one spare when it is done.
+east = m.step(hub, (380, -60))
+m.spur(east, (300, -200), "Obj_uniqobjquest_q10", a2=1)
+m.spur(east, (300, 200), "Obj_WaterColumn", a2=1)
+m.spur(east, (400, 0), "Res_inv_it24")
+
+for kind, x, y in [("Env_tree_blue_01", -1000, -560), ("Env_fountain_1", 900, 560),
+                   ("Env_rock_2aa", -1100, 480), ("Env_tree_blue_03", 1100, -500)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3},
+    tasks=[("gather_inv_it24", 4), ("gather_inv_it23", 2), ("build_uniqobjquest_q9", 1),
+           ("build_rudnik", 1), ("build_uniqobjquest_q11", 1), ("build_uniqobjquest_q12", 1)],
+    stars=(300, 400, 600),
+)
