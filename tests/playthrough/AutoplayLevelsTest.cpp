@@ -10,8 +10,11 @@
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
+#include "game/gui/GameGUIManager.h"
 #include "game/gui/TutorialScripts.h"
 #include "game/gui/Tutorials.h"
+#include "game/objects/WaterColumn.h"
+#include "game/rules/ObjectsManager.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -32,6 +35,40 @@ bool HasTutorial(int level) {
         if (row.targetLevel == level) return true;
     }
     return false;
+}
+
+// What a won level shows of the rule it was made for, read off the level as the play left it.
+void ExpectTheLevelsOwnRule(int level) {
+    const game::ResourcesAmount& stock = game::Player::I().resourcesHave;
+    switch (level) {
+        case 27: {
+            // The wells start empty here; the mechanism chest the orchard needed filled them.
+            int wells = 0;
+            for (const auto& ref : game::ObjectsManager::I()->waterColumnsList) {
+                const auto* well = dynamic_cast<const game::WaterColumn*>(ref.Get());
+                ASSERT_NE(well, nullptr);
+                EXPECT_TRUE(well->IsUsable());
+                ++wells;
+            }
+            EXPECT_EQ(wells, 2);
+            break;
+        }
+        case 29:
+            // One bunch of herbs, one brew: the laboratory gives six potions on this level.
+            EXPECT_EQ(stock.inv_it41(), 6);
+            break;
+        case 36:
+            // Nothing on the map holds the spare item: the workers found it with the honey.
+            EXPECT_GE(stock.inv_it23(), 2);
+            break;
+        case 37:
+            // The end of the chapter: its comic comes first, once.
+            EXPECT_EQ(game::GameGUIManager::NextSceneAfterLevel(37), "Comics04");
+            EXPECT_EQ(game::GameGUIManager::NextSceneAfterLevel(37), "MetaMap");
+            break;
+        default:
+            break;
+    }
 }
 
 TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
@@ -71,6 +108,7 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         EXPECT_EQ(tutorial->CurrentStep(), nullptr);
     }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
+    ExpectTheLevelsOwnRule(level);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
     EXPECT_GE(result.stars, 1) << result.Line();

@@ -249,3 +249,27 @@ def render(record):
     return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
+
+
+def ground_patch(kind, x, y, radius, points=None, joints=None):
+    """Ground cells of one type (kit cell types: 2 water, 3 ground, 4 limestone ...) over every
+    cell whose centre lies within radius of a map point, each with the sides that border other
+    ground in its tile index; cells under the road of the given paths are left to the road."""
+    road = set()
+    if points and joints:
+        road = {(c["index_i"], c["index_j"]) for c in road_cells(points, joints)}
+    patch = set()
+    for i in range(GRID_ROWS):
+        for j in range(GRID_COLUMNS):
+            cx, cy = cell_centre(i, j)
+            if (cx - x) ** 2 + (cy - y) ** 2 <= radius ** 2 and (i, j) not in road:
+                patch.add((i, j))
+    cells = []
+    for i, j in sorted(patch):
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in patch:
+                index += weight
+        cells.append((kind, i, j, index))
+    return cells

@@ -1,6 +1,6 @@
 """Level 27: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -23,7 +23,11 @@ m.spur(west, (-60, 330), "Obj_FiremanHouse01")
 east = m.row(hub, (350, 0), ["Obst_Pit01", "Obst_Pit01", None])
 m.spur(east, (330, -150), "Obj_FishNet")
 m.spur(east, (150, 300), "Res_Stone")
+m.spur(east, (100, -330), "Obj_Quarry01")
 m.spur(hub, (120, 340), "Res_Food")
+m.spur(hub, (420, 300), "Obj_Farm02")
+m.spur(orchard, (-100, -420), "Res_Wood")
+m.spur(orchard, (-100, 420), "Obj_Mill01")
 
 for kind, x, y in [("Env_tree_orange_01", -1300, 450), ("Env_yellow_bush_1", -300, 560),
                    ("Env_lake_1a", 1350, 250), ("Env_tree_orange_02", 1100, -520),
@@ -31,8 +35,10 @@ for kind, x, y in [("Env_tree_orange_01", -1300, 450), ("Env_yellow_bush_1", -30
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 40, "wood": 40, "stone": 60, "gem": 0, "house01": 2,
+    start={"food": 40, "wood": 40, "stone": 60, "gem": 0, "house01": 2, "mill01": 1, "quarry01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
     tasks=[("plant_tree", 2), ("restore_net", 1), ("remove_pit", 2), ("gather_stone", 40)],
-    stars=(220, 300, 450),
+    stars=(90, 140, 230),
+    ground=ground_patch(2, 1700, -100, 350, m.points, m.joints)
+    + ground_patch(2, 1500, 600, 250, m.points, m.joints),
 )

@@ -1,6 +1,6 @@
 """Level 28: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch, market
 
 m = Map()
 hub = m.point(0, 0)
@@ -13,6 +13,11 @@ m.spur(west, (-100, -300), "Res_inv_it2_metal_ingot")
 m.spur(west, (-100, 300), "Res_inv_it2_metal_ingot")
 far_west = m.row(west, (-350, 0), ["Obst_Stone02", None])
 m.spur(far_west, (-300, 0), "Res_Wood")
+m.spur(far_west, (0, -330), "Obj_Mine01")
+m.spur(far_west, (0, 330), "Res_Food")
+m.spur(hub, (-300, -260), "Obj_Hall", **market("food", 20, "gem", 3))
+m.spur(hub, (300, -260), "Obj_Quarry01")
+m.spur(hub, (300, 260), "Res_Stone")
 # East: a stone wall the wizard breaks, and the other ingots behind it.
 east = m.row(hub, (350, 0), ["Obst_Stonewall", None])
 m.spur(east, (200, -300), "Res_inv_it2_metal_ingot")
@@ -25,7 +30,9 @@ for kind, x, y in [("Env_rock_3a", -600, 480), ("Env_cypress_2", 700, 520),
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 20, "stone": 10, "gem": 8, "house01": 2},
+    start={"food": 60, "wood": 20, "stone": 10, "gem": 8, "house01": 2, "quarry01": 1, "mine01": 1},
     tasks=[("gather_inv_it5", 2), ("remove_stonewall", 1), ("remove_stone", 2), ("remove_wood", 1)],
-    stars=(220, 300, 450),
+    stars=(100, 150, 250),
+    ground=ground_patch(4, -900, -700, 280, m.points, m.joints)
+    + ground_patch(4, 1300, -650, 260, m.points, m.joints),
 )

@@ -1,6 +1,6 @@
 """Level 29: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch, market
 
 m = Map()
 hub = m.point(0, 0)
@@ -19,6 +19,9 @@ m.spur(east, (300, -200), "Res_Stone")
 m.spur(east, (300, 200), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 m.spur(east, (400, 0), "Res_Gem")
 m.spur(hub, (200, 320), "Res_Food")
+m.spur(west, (-380, 0), "Obj_Sawmill01")
+m.spur(hub, (-60, 380), "Obj_Farm03")
+m.spur(east, (120, -330), "Obj_Hall", **market("wood", 20, "gem", 3))
 
 for kind, x, y in [("Env_tree_blue_01", -1000, 520), ("Env_fountain_1", 250, 560),
                    ("Env_tree_blue_03", 1100, -520), ("Env_flowers_1a", -700, -560),
@@ -26,9 +29,10 @@ for kind, x, y in [("Env_tree_blue_01", -1000, 520), ("Env_fountain_1", 250, 560
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 140, "stone": 80, "gem": 10, "house01": 2, "humoristhouse01": 1,
+    start={"food": 60, "wood": 140, "stone": 80, "gem": 10, "house01": 2, "sawmill01": 1, "humoristhouse01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
     tasks=[("gather_inv_it41", 6), ("build_uniqobjquest_q19", 1), ("gather_inv_it58", 1),
            ("remove_swamp", 2), ("build_humorist_house01", 1)],
-    stars=(240, 320, 480),
+    stars=(80, 120, 200),
+    ground=ground_patch(2, 400, 750, 300, m.points, m.joints),
 )

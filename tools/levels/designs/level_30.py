@@ -1,6 +1,6 @@
 """Level 30: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -19,6 +19,9 @@ m.spur(b, (300, 0), "Res_Stone")
 west = m.row(hub, (-350, 0), ["Obst_Wood01", None])
 m.spur(west, (-300, -200), "Res_Food")
 m.spur(west, (-300, 200), "Res_Wood")
+m.spur(west, (-380, 0), "Obj_Sawmill01")
+m.spur(hub, (-320, -260), "Obj_Farm01")
+m.spur(road, (0, 330), "Res_Gem")
 
 for kind, x, y in [("Env_rock_3a", 900, 420), ("Env_cypress_1", -900, 520),
                    ("Env_green_tree_3", 1500, -520), ("Env_flowers_1a", -500, -520)]:
@@ -26,9 +29,10 @@ for kind, x, y in [("Env_rock_3a", 900, 420), ("Env_cypress_1", -900, 520),
 
 DESIGN = m.design(
     start={"food": 40, "wood": 80, "stone": 40, "gem": 10, "house01": 2, "mill01": 2,
-           "quarry01": 1, "workshophouse01": 1,
+           "quarry01": 1, "sawmill01": 1, "workshophouse01": 1,
            "crashbuildenabled": 1, "crash_minTime": 40, "crash_maxTime": 70},
     tasks=[("build_workshophouse01", 1), ("enable_portal", 1), ("remove_wood", 1),
            ("build_mill02", 1), ("gather_stone", 60)],
-    stars=(240, 320, 480),
+    stars=(220, 330, 550),
+    ground=ground_patch(3, 1000, -750, 300, m.points, m.joints),
 )

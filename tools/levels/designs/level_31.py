@@ -1,6 +1,6 @@
 """Level 31: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -22,15 +22,22 @@ m.spur(west, (-300, 0), "Res_Wood")
 east = m.row(hub, (380, 0), ["Obst_Fish2", None])
 m.spur(east, (300, -150), "Res_Stone")
 m.spur(east, (300, 150), "Res_Food")
+m.spur(west, (0, 330), "Obj_Mill01")
+m.spur(east, (0, 330), "Obj_Farm04")
+m.spur(top, (0, -280), "Res_Gem")
 
 for kind, x, y in [("Env_waterfall_1", -500, -500), ("Env_rock_3a", 500, -600),
                    ("Env_tree_blue_01", -1100, 500), ("Env_lake_1a", 1100, 450)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 40, "wood": 60, "stone": 40, "gem": 10, "house01": 2,
+    start={"food": 40, "wood": 60, "stone": 40, "gem": 10, "house01": 2, "mill01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
     tasks=[("build_cableway", 1), ("remove_fish", 2), ("gather_coll_kraken_tentacle", 1),
            ("gather_gem", 5)],
-    stars=(220, 300, 450),
+    stars=(60, 90, 150),
+    ground=ground_patch(2, -380, -420, 230, m.points, m.joints)
+    + ground_patch(2, -380, 420, 230, m.points, m.joints)
+    + ground_patch(2, 380, -420, 230, m.points, m.joints)
+    + ground_patch(4, 0, -1150, 350, m.points, m.joints),
 )

@@ -1,6 +1,6 @@
 """Level 32: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -18,14 +18,19 @@ m.spur(west, (-300, 200), "Res_Food")
 east = m.row(hub, (380, -60), ["Obst_octopus", None])
 m.spur(east, (300, -200), "Res_Wood")
 m.spur(east, (300, 200), "Res_Stone")
+m.spur(hub, (0, 360), "Obj_Farm02")
+m.spur(east, (380, 0), "Obj_Quarry01")
+m.spur(west, (-380, 0), "Obj_Wharf")
 
 for kind, x, y in [("Env_rock_2aa", -900, -600), ("Env_lake_1a", -1200, 300),
                    ("Env_cypress_2", 900, 550), ("Env_rock_3a", 400, -650)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 40, "wood": 40, "stone": 20, "gem": 8, "house01": 2},
+    start={"food": 40, "wood": 40, "stone": 20, "gem": 8, "house01": 2, "quarry01": 1},
     tasks=[("burn_signal_fire", 1), ("remove_idol", 1), ("remove_octopus", 2),
            ("gather_wood", 50)],
-    stars=(220, 300, 450),
+    stars=(60, 90, 150),
+    ground=ground_patch(2, -1400, -200, 330, m.points, m.joints)
+    + ground_patch(2, 1350, -350, 300, m.points, m.joints),
 )

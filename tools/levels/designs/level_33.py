@@ -1,6 +1,6 @@
 """Level 33: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -20,14 +20,20 @@ m.spur(east, (300, -200), "Obst_crystalr")
 m.spur(east, (300, 200), "Obst_crystalr")
 m.spur(east, (400, 0), "Res_Stone")
 m.spur(hub, (250, 320), "Res_Food")
+m.spur(hub, (0, 360), "Obj_Quarry01")
+m.spur(west, (-380, 0), "Obj_Mill02")
+m.spur(east, (120, 330), "Res_Gem")
 
 for kind, x, y in [("Env_rock_3a", -900, 560), ("Env_dry_tree_1", 900, -560),
                    ("Env_thorns_1", -700, -520), ("Env_rock_2aa", 1200, 480)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 40, "stone": 40, "gem": 5, "house01": 2,
+    start={"food": 60, "wood": 40, "stone": 40, "gem": 5, "house01": 2, "quarry01": 1, "mill01": 2,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
     tasks=[("remove_obelus", 2), ("gather_coll_magic_coral", 1), ("gather_stone", 60)],
-    stars=(240, 320, 480),
+    stars=(60, 90, 150),
+    ground=ground_patch(4, -900, -650, 300, m.points, m.joints)
+    + ground_patch(4, 1100, -600, 280, m.points, m.joints)
+    + ground_patch(4, 800, 650, 220, m.points, m.joints),
 )

@@ -1,6 +1,6 @@
 """Level 34: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -20,14 +20,20 @@ m.spur(west, (-300, 200), "Obj_WaterColumn", a2=1)
 east = m.row(hub, (380, -60), ["Obst_Stone01", None])
 m.spur(east, (300, -200), "Res_Wood")
 m.spur(east, (300, 200), "Res_Stone")
+m.spur(east, (400, 0), "Obj_Farm04")
+m.spur(west, (-400, 0), "Obj_Mill01")
+m.spur(north, (-420, 150), "Res_Food")
+m.spur(north, (420, 150), "Obj_Hall", additionalInfo_1=1020, additionalInfo_2=3003)
 
 for kind, x, y in [("Env_tree_orange_01", -1000, 560), ("Env_yellow_tree_1", 900, -560),
                    ("Env_yellow_bush_1", -600, -580), ("Env_tree_orange_02", 1100, 480)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 60, "stone": 40, "gem": 8, "house01": 2},
+    start={"food": 60, "wood": 60, "stone": 40, "gem": 8, "house01": 2, "mill01": 1},
     tasks=[("build_kuvshin", 1), ("build_jack_lantern", 1), ("gather_inv_it9", 2),
            ("gather_inv_it5", 1), ("remove_wood", 1), ("remove_stone", 1)],
-    stars=(260, 340, 500),
+    stars=(100, 150, 250),
+    ground=ground_patch(3, -1100, -700, 260, m.points, m.joints)
+    + ground_patch(3, 1200, 650, 240, m.points, m.joints),
 )

@@ -1,6 +1,6 @@
 """Level 35: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -21,15 +21,23 @@ east = m.row(hub, (380, -60), ["Obst_Pit01", None])
 m.spur(east, (300, -200), "Obj_uniqobjquest_q10", a2=2)
 m.spur(east, (300, 200), "Obj_WaterColumn", a2=2)
 m.spur(east, (400, 0), "Res_coll_magic_wand")
+m.spur(west, (-400, 0), "Obj_Quarry02")
+m.spur(hub, (300, 280), "Obj_Mill02")
+m.spur(hub, (-250, -300), "Res_Stone")
+m.spur(hub, (250, -300), "Res_Wood")
+m.spur(north, (-420, 150), "Obj_Statue")
+m.spur(north, (420, 150), "Obj_Tower")
 
 for kind, x, y in [("Env_rock_3a", -1000, -560), ("Env_cypress_1", 900, 560),
                    ("Env_green_tree_3", -1100, 480), ("Env_statue_1", 1100, -500)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3,
+    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3, "mill01": 2, "quarry01": 2,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
     tasks=[("build_wall", 1), ("build_def_tower", 1), ("build_uniqobjquest_q16", 1),
            ("build_uniqobjquest_q9", 1), ("remove_pit", 2), ("gather_coll_magic_wand", 1)],
-    stars=(300, 400, 600),
+    stars=(110, 170, 280),
+    ground=ground_patch(4, -1000, -800, 300, m.points, m.joints)
+    + ground_patch(4, 900, -850, 300, m.points, m.joints),
 )

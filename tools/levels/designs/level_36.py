@@ -1,6 +1,6 @@
 """Level 36: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -22,14 +22,21 @@ east = m.step(hub, (380, -60))
 m.spur(east, (300, -200), "Obj_uniqobjquest_q10", a2=1)
 m.spur(east, (300, 200), "Obj_WaterColumn", a2=1)
 m.spur(east, (400, 0), "Res_inv_it24")
+m.spur(hub, (300, 280), "Obj_Farm02")
+m.spur(hub, (-250, -300), "Obj_Farm01")
+m.spur(west, (-380, -380), "Obj_Mill01")
+m.spur(east, (380, -380), "Res_Food")
+m.spur(north, (-420, 150), "Obj_FishNet")
 
 for kind, x, y in [("Env_tree_blue_01", -1000, -560), ("Env_fountain_1", 900, 560),
                    ("Env_rock_2aa", -1100, 480), ("Env_tree_blue_03", 1100, -500)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3},
+    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3, "mill01": 1},
     tasks=[("gather_inv_it24", 4), ("gather_inv_it23", 2), ("build_uniqobjquest_q9", 1),
            ("build_rudnik", 1), ("build_uniqobjquest_q11", 1), ("build_uniqobjquest_q12", 1)],
-    stars=(300, 400, 600),
+    stars=(70, 110, 180),
+    ground=ground_patch(2, -1300, 700, 300, m.points, m.joints)
+    + ground_patch(3, 1200, -750, 260, m.points, m.joints),
 )
