@@ -30,7 +30,7 @@ for kind, x, y in [("Env_tree_orange_01", -1000, 560), ("Env_yellow_tree_1", 900
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 60, "stone": 40, "gem": 8, "house01": 2, "mill01": 1},
+    start={"food": 60, "wood": 100, "stone": 70, "gem": 10, "house01": 2, "mill01": 1},
     tasks=[("build_kuvshin", 1), ("build_jack_lantern", 1), ("gather_inv_it9", 2),
            ("gather_inv_it5", 1), ("remove_wood", 1), ("remove_stone", 1)],
     stars=(100, 150, 250),
