@@ -104,6 +104,8 @@ TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevel, ::testing::Range(1, 6));
 INSTANTIATE_TEST_SUITE_P(FirstLevels, LoadedLevel, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevel, ::testing::Range(26, 38));
+INSTANTIATE_TEST_SUITE_P(Chapter3, LoadedLevel, ::testing::Range(26, 38));
 
 int Count(const LDLevel& level, OT type) {
     int n = 0;

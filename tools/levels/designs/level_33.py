@@ -23,13 +23,14 @@ m.spur(hub, (250, 320), "Res_Food")
 m.spur(hub, (0, 360), "Obj_Quarry01")
 m.spur(west, (-380, 0), "Obj_Mill02")
 m.spur(east, (120, 330), "Res_Gem")
+m.spur(west, (100, -330), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 
 for kind, x, y in [("Env_rock_3a", -900, 560), ("Env_dry_tree_1", 900, -560),
                    ("Env_thorns_1", -700, -520), ("Env_rock_2aa", 1200, 480)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 40, "stone": 40, "gem": 5, "house01": 2, "quarry01": 1, "mill01": 2,
+    start={"food": 60, "wood": 40, "stone": 40, "gem": 5, "house01": 2, "quarry01": 1, "mill01": 2, "humoristhouse01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
     tasks=[("remove_obelus", 2), ("gather_coll_magic_coral", 1), ("gather_stone", 60)],
     stars=(60, 90, 150),

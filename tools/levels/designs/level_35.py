@@ -27,6 +27,7 @@ m.spur(hub, (-250, -300), "Res_Stone")
 m.spur(hub, (250, -300), "Res_Wood")
 m.spur(north, (-420, 150), "Obj_Statue")
 m.spur(north, (420, 150), "Obj_Tower")
+m.spur(hub, (-560, 300), "Obj_WorkshopHouse02")
 
 for kind, x, y in [("Env_rock_3a", -1000, -560), ("Env_cypress_1", 900, 560),
                    ("Env_green_tree_3", -1100, 480), ("Env_statue_1", 1100, -500)]:

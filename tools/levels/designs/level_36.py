@@ -27,13 +27,14 @@ m.spur(hub, (-250, -300), "Obj_Farm01")
 m.spur(west, (-380, -380), "Obj_Mill01")
 m.spur(east, (380, -380), "Res_Food")
 m.spur(north, (-420, 150), "Obj_FishNet")
+m.spur(north, (420, 150), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 
 for kind, x, y in [("Env_tree_blue_01", -1000, -560), ("Env_fountain_1", 900, 560),
                    ("Env_rock_2aa", -1100, 480), ("Env_tree_blue_03", 1100, -500)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3, "mill01": 1},
+    start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3, "mill01": 1, "humoristhouse01": 1},
     tasks=[("gather_inv_it24", 4), ("gather_inv_it23", 2), ("build_uniqobjquest_q9", 1),
            ("build_rudnik", 1), ("build_uniqobjquest_q11", 1), ("build_uniqobjquest_q12", 1)],
     stars=(70, 110, 180),

@@ -29,6 +29,7 @@ m.spur(harbour, (250, 200), "Obj_Statue")
 m.spur(harbour, (0, 300), "Obj_Mill02")
 m.spur(hub, (-300, -300), "Res_Wood")
 m.spur(hub, (300, -300), "Res_Stone")
+m.spur(hub, (-560, 300), "Obj_WorkshopHouse03")
 
 for kind, x, y in [("Env_rock_3a", -1000, -560), ("Env_cypress_2", 900, 600),
                    ("Env_green_tree_3", -1100, 520), ("Env_waterfall_1", 1200, -650),
