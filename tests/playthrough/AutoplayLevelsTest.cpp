@@ -94,7 +94,9 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     };
     const LevelResult result = autoplayer.Play(level);
-    if (tutored) EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    if (tutored) {
+        EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    }
 
     ASSERT_TRUE(result.won) << result.Line();
     // A level with a tutorial plays it along to its end: it started with the clock and shows

@@ -98,7 +98,11 @@ TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
     for (const LDObject& o : record->objects) {
         const BaseObject* built = level.Object(o.id);
         ASSERT_NE(built, nullptr) << "object " << o.id;
-        EXPECT_EQ(built->objectType, static_cast<OT>(o.type)) << "object " << o.id;
+        // Quest 10 starts as the garden tree it grows from.
+        const OT expected = static_cast<OT>(o.type) == OT::Obj_uniqobjquest_q10
+                                ? OT::Obj_GardenTree
+                                : static_cast<OT>(o.type);
+        EXPECT_EQ(built->objectType, expected) << "object " << o.id;
     }
 }
 
