@@ -13,6 +13,7 @@
 #include "game/gui/GameGUIManager.h"
 #include "game/gui/TutorialScripts.h"
 #include "game/gui/Tutorials.h"
+#include "game/objects/ChestProduct.h"
 #include "game/objects/WaterColumn.h"
 #include "game/rules/ObjectsManager.h"
 #include "support/LevelHarness.h"
@@ -51,6 +52,16 @@ void ExpectTheLevelsOwnRule(int level) {
                 ++wells;
             }
             EXPECT_EQ(wells, 2);
+            // The rusty form keeps its sprite here and shows its mended part instead.
+            int mechanisms = 0;
+            for (const auto* chest : engine::FindObjectsOfType<game::ChestProduct>()) {
+                if (!chest->IsMechanism()) continue;
+                EXPECT_EQ(chest->spriteName, "chest08_mechanism_rust_closed");
+                ASSERT_GT(chest->transform()->childCount(), 2);
+                EXPECT_TRUE(chest->transform()->GetChild(2)->gameObject()->activeSelf());
+                ++mechanisms;
+            }
+            EXPECT_EQ(mechanisms, 1);
             break;
         }
         case 29:
@@ -77,6 +88,14 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     engine::LogCapture log;
     testsupport::TempDir saves;
     LevelSession session(GAME_CONTENT_DIR, saves.path());
+    // Level 37 closes chapter 3: with three stars on the rest of the chapter, its win earns the
+    // chapter's expert trophy.
+    const bool closesChapter3 = level == 37;
+    if (closesChapter3) {
+        for (int earlier = 26; earlier < 37; ++earlier) {
+            game::Player::I().levelStars()[static_cast<std::size_t>(earlier - 1)] = 3;
+        }
+    }
     AutoPlayer autoplayer(session);
     // Every arrow and button of a step read stands on the map object it names.
     int pointersOnObjects = 0;
@@ -141,7 +160,8 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     for (int k = 0; k < static_cast<int>(game::AchievementType::MAX); ++k) {
         const auto type = static_cast<game::AchievementType>(k);
         EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0,
-                  sawmill && type == game::AchievementType::Sawmiller)
+                  (sawmill && type == game::AchievementType::Sawmiller) ||
+                      (closesChapter3 && type == game::AchievementType::Expert03))
             << game::EnumName(type);
     }
 }

@@ -1,6 +1,6 @@
 """Level 26: see tools/levels/README.md."""
 
-from kit import Map, ground_patch
+from kit import dress, hamlet, Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -34,6 +34,12 @@ for kind, x, y in [("Env_tree_blue_01", -500, 560), ("Env_rock_3a", 500, 560),
                    ("Env_flowers_1a", 250, -520), ("Env_waterfall_1", 1400, 350),
                    ("Env_rock_2aa", -1250, -450), ("Env_cypress_2", 900, 600)]:
     m.decorate(kind, x, y)
+
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Food", "Obj_Farm02", "Res_Wood", "Obj_House01"])
+hamlet(m, hub, (720, 640), ["Res_Stone", "Obj_Quarry01", "Res_Food"])
+dress(m, ["Env_tree_blue_01", "Env_tree_blue_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_blue_03", "Env_flowers_2a", "Env_small_flower"], 14, seed=26)
 
 DESIGN = m.design(
     start={"food": 50, "wood": 90, "stone": 60, "gem": 0, "house01": 2, "mill01": 1,

@@ -1,6 +1,6 @@
 """Level 27: see tools/levels/README.md."""
 
-from kit import Map, ground_patch
+from kit import dress, hamlet, Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -33,6 +33,12 @@ for kind, x, y in [("Env_tree_orange_01", -1300, 450), ("Env_yellow_bush_1", -30
                    ("Env_lake_1a", 1350, 250), ("Env_tree_orange_02", 1100, -520),
                    ("Env_rock_2aa", 500, -450), ("Env_dry_tree_1", -1250, -520)]:
     m.decorate(kind, x, y)
+
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Wood", "Obj_Farm01", "Res_Food", "Obj_Sawmill01"])
+hamlet(m, hub, (720, 640), ["Obj_Wharf", "Res_Stone", "Res_Gem", "Res_Food"])
+dress(m, ["Env_tree_orange_01", "Env_tree_orange_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_orange_03", "Env_flowers_2a", "Env_small_flower"], 15, seed=27)
 
 DESIGN = m.design(
     start={"food": 40, "wood": 40, "stone": 60, "gem": 0, "house01": 2, "mill01": 1, "quarry01": 1,

@@ -1,6 +1,6 @@
 """Level 28: see tools/levels/README.md."""
 
-from kit import Map, ground_patch, market
+from kit import dress, hamlet, Map, ground_patch, market
 
 m = Map()
 hub = m.point(0, 0)
@@ -29,10 +29,17 @@ for kind, x, y in [("Env_rock_3a", -600, 480), ("Env_cypress_2", 700, 520),
                    ("Env_thorns_1", 300, -560)]:
     m.decorate(kind, x, y)
 
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Food", "Obj_Farm03", "Res_Wood", "Obj_Mill01"])
+hamlet(m, hub, (720, 640), ["Res_Stone", "Obj_Sawmill01", "Res_Gem", "Obj_House01"])
+hamlet(m, hub, (0, 720), ["Res_Food", "Res_Wood"])
+dress(m, ["Env_tree_green_01", "Env_tree_green_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_green_03", "Env_flowers_2a", "Env_small_flower"], 16, seed=28)
+
 DESIGN = m.design(
     start={"food": 60, "wood": 20, "stone": 10, "gem": 8, "house01": 2, "quarry01": 1, "mine01": 1},
     tasks=[("gather_inv_it5", 2), ("remove_stonewall", 1), ("remove_stone", 2), ("remove_wood", 1)],
-    stars=(100, 150, 250),
+    stars=(110, 170, 280),
     ground=ground_patch(4, -900, -700, 280, m.points, m.joints)
     + ground_patch(4, 1300, -650, 260, m.points, m.joints),
 )

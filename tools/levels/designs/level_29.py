@@ -1,6 +1,6 @@
 """Level 29: see tools/levels/README.md."""
 
-from kit import Map, ground_patch, market
+from kit import dress, hamlet, Map, ground_patch, market
 
 m = Map()
 hub = m.point(0, 0)
@@ -27,6 +27,13 @@ for kind, x, y in [("Env_tree_blue_01", -1000, 520), ("Env_fountain_1", 250, 560
                    ("Env_tree_blue_03", 1100, -520), ("Env_flowers_1a", -700, -560),
                    ("Env_statue_1", 1300, 400)]:
     m.decorate(kind, x, y)
+
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Wood", "Obj_Farm01", "Res_Food", "Obj_Quarry01"])
+hamlet(m, hub, (720, 640), ["Obj_Statue", "Res_Stone", "Res_Gem", "Obj_Mill01"])
+hamlet(m, north, (-700, -450), ["Res_Wood", "Res_Food", "Obj_FishNet"])
+dress(m, ["Env_tree_blue_01", "Env_tree_blue_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_blue_03", "Env_flowers_2a", "Env_small_flower"], 17, seed=29)
 
 DESIGN = m.design(
     start={"food": 60, "wood": 140, "stone": 80, "gem": 10, "house01": 2, "sawmill01": 1, "humoristhouse01": 1,

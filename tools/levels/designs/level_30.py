@@ -1,6 +1,6 @@
 """Level 30: see tools/levels/README.md."""
 
-from kit import Map, ground_patch
+from kit import dress, hamlet, Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -35,12 +35,19 @@ for kind, x, y in [("Env_rock_3a", 900, 420), ("Env_cypress_1", -900, 520),
                    ("Env_green_tree_3", 1500, -520), ("Env_flowers_1a", -500, -520)]:
     m.decorate(kind, x, y)
 
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Stone", "Obj_Farm02", "Res_Food", "Obj_Mine01"])
+hamlet(m, hub, (720, 640), ["Res_Wood", "Obj_House01", "Res_Gem", "Obj_Farm03"])
+hamlet(m, hub, (-650, -600), ["Res_Food", "Obj_Quarry01", "Res_Stone"])
+dress(m, ["Env_tree_green_01", "Env_tree_green_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_green_03", "Env_flowers_2a", "Env_small_flower"], 18, seed=30)
+
 DESIGN = m.design(
     start={"food": 40, "wood": 80, "stone": 40, "gem": 10, "house01": 2, "mill01": 2,
            "quarry01": 1, "sawmill01": 1, "workshophouse01": 1,
-           "crashbuildenabled": 1, "crash_minTime": 40, "crash_maxTime": 70},
+           "crashbuildenabled": 1, "crash_minTime": 15, "crash_maxTime": 30},
     tasks=[("build_workshophouse01", 1), ("enable_portal", 1), ("remove_wood", 1),
-           ("build_mill02", 1), ("gather_stone", 60)],
-    stars=(220, 330, 550),
+           ("build_mill02", 1), ("gather_stone", 80)],
+    stars=(120, 180, 300),
     ground=ground_patch(3, 1000, -750, 300, m.points, m.joints),
 )

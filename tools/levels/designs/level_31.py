@@ -1,6 +1,6 @@
 """Level 31: see tools/levels/README.md."""
 
-from kit import Map, ground_patch
+from kit import dress, hamlet, Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -29,6 +29,14 @@ m.spur(top, (0, -280), "Res_Gem")
 for kind, x, y in [("Env_waterfall_1", -500, -500), ("Env_rock_3a", 500, -600),
                    ("Env_tree_blue_01", -1100, 500), ("Env_lake_1a", 1100, 450)]:
     m.decorate(kind, x, y)
+
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Food", "Obj_Farm01", "Res_Wood", "Obj_Sawmill01"])
+hamlet(m, hub, (720, 640), ["Res_Stone", "Obj_Quarry01", "Res_Gem", "Obj_Wharf"])
+hamlet(m, top, (-650, -250), ["Obj_Statue", "Res_Wood", "Res_Stone"])
+hamlet(m, top, (650, -250), ["Obj_Tower", "Res_Food", "Res_Gem"])
+dress(m, ["Env_tree_blue_01", "Env_tree_blue_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_blue_03", "Env_flowers_2a", "Env_small_flower"], 19, seed=31)
 
 DESIGN = m.design(
     start={"food": 40, "wood": 60, "stone": 40, "gem": 10, "house01": 2, "mill01": 1,

@@ -1,6 +1,6 @@
 """Level 32: see tools/levels/README.md."""
 
-from kit import Map, ground_patch
+from kit import dress, hamlet, Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -25,6 +25,14 @@ m.spur(west, (-380, 0), "Obj_Wharf")
 for kind, x, y in [("Env_rock_2aa", -900, -600), ("Env_lake_1a", -1200, 300),
                    ("Env_cypress_2", 900, 550), ("Env_rock_3a", 400, -650)]:
     m.decorate(kind, x, y)
+
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Food", "Obj_Farm01", "Res_Wood", "Obj_Mill01", "Obj_FishNet"])
+hamlet(m, hub, (720, 640), ["Res_Stone", "Obj_Sawmill01", "Res_Gem", "Obj_House01"])
+hamlet(m, hill, (-650, -200), ["Obj_Statue", "Res_Stone", "Res_Food"])
+hamlet(m, hill, (650, -200), ["Res_Wood", "Obj_Mine01", "Res_Gem"])
+dress(m, ["Env_tree_green_01", "Env_tree_green_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_green_03", "Env_flowers_2a", "Env_small_flower"], 20, seed=32)
 
 DESIGN = m.design(
     start={"food": 40, "wood": 40, "stone": 20, "gem": 8, "house01": 2, "quarry01": 1},

@@ -1,6 +1,6 @@
 """Level 36: see tools/levels/README.md."""
 
-from kit import Map, ground_patch
+from kit import dress, hamlet, Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -32,6 +32,15 @@ m.spur(north, (420, 150), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 for kind, x, y in [("Env_tree_blue_01", -1000, -560), ("Env_fountain_1", 900, 560),
                    ("Env_rock_2aa", -1100, 480), ("Env_tree_blue_03", 1100, -500)]:
     m.decorate(kind, x, y)
+
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Food", "Obj_Farm03", "Res_Wood", "Obj_Sawmill01", "Obj_Wharf"])
+hamlet(m, hub, (720, 640), ["Res_Stone", "Obj_Mine01", "Res_Gem", "Obj_House01", "Obj_Farm04"])
+hamlet(m, north, (-700, -350), ["Obj_Statue", "Res_Stone", "Res_Food", "Res_Wood"])
+hamlet(m, north, (700, -350), ["Res_Wood", "Obj_Quarry01", "Res_Gem", "Obj_Tower"])
+hamlet(m, hub, (0, 720), ["Res_Food", "Obj_Mill01", "Res_Wood"])
+dress(m, ["Env_tree_blue_01", "Env_tree_blue_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_blue_03", "Env_flowers_2a", "Env_small_flower"], 24, seed=36)
 
 DESIGN = m.design(
     start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3, "mill01": 1, "humoristhouse01": 1},

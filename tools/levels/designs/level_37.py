@@ -1,6 +1,6 @@
 """Level 37: see tools/levels/README.md."""
 
-from kit import Map, ground_patch
+from kit import dress, hamlet, Map, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -35,6 +35,15 @@ for kind, x, y in [("Env_rock_3a", -1000, -560), ("Env_cypress_2", 900, 600),
                    ("Env_green_tree_3", -1100, 520), ("Env_waterfall_1", 1200, -650),
                    ("Env_tree_blue_01", -500, 650), ("Env_flowers_1a", 500, -700)]:
     m.decorate(kind, x, y)
+
+# Side roads to the hamlets around, with what they offer the player who goes there.
+hamlet(m, hub, (-720, 640), ["Res_Food", "Obj_Farm01", "Res_Wood", "Obj_Sawmill01", "Obj_Tower"])
+hamlet(m, hub, (720, 640), ["Res_Stone", "Obj_Mine01", "Res_Gem", "Obj_House01", "Obj_Farm02"])
+hamlet(m, north, (-700, -350), ["Obj_Statue", "Res_Stone", "Res_Food", "Res_Wood", "Obj_Quarry01"])
+hamlet(m, north, (700, -350), ["Res_Wood", "Obj_Quarry01", "Res_Gem", "Obj_Farm04"])
+hamlet(m, hub, (0, 720), ["Res_Food", "Obj_Mill01", "Res_Wood", "Res_Stone"])
+dress(m, ["Env_tree_blue_01", "Env_tree_blue_02", "Env_green_bush_1", "Env_rock_1a",
+          "Env_tree_blue_03", "Env_flowers_2a", "Env_small_flower"], 25, seed=37)
 
 DESIGN = m.design(
     start={"food": 60, "wood": 300, "stone": 250, "gem": 50, "house01": 3, "mill01": 2,
