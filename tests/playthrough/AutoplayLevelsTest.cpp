@@ -88,12 +88,13 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     engine::LogCapture log;
     testsupport::TempDir saves;
     LevelSession session(GAME_CONTENT_DIR, saves.path());
-    // Level 37 closes chapter 3: with three stars on the rest of the chapter, its win earns the
-    // chapter's expert trophy.
+    // Level 37 closes chapter 3: played again with three stars kept on every level of the
+    // chapter (the trophy reads the stars stored when the win comes), it earns the chapter's
+    // expert trophy.
     const bool closesChapter3 = level == 37;
     if (closesChapter3) {
-        for (int earlier = 26; earlier < 37; ++earlier) {
-            game::Player::I().levelStars()[static_cast<std::size_t>(earlier - 1)] = 3;
+        for (int played = 26; played <= 37; ++played) {
+            game::Player::I().levelStars()[static_cast<std::size_t>(played - 1)] = 3;
         }
     }
     AutoPlayer autoplayer(session);
