@@ -22,7 +22,7 @@ m.put("Obj_Statue", cliff)
 m.spur(east, (0, -330), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 m.spur(east, (60, 330), "Obj_Mill01")
 m.spur(cliff, (300, 200), "Res_Stone")
-# North: the garden, its well and a stone pile.
+# South (below the houses on screen): the garden, its well and a stone pile.
 m.spur(hub, (0, -330), "Res_Stone")
 garden = m.step(hub, (-330, -280))
 m.spur(garden, (-300, -80), "Obj_GardenTree", a2=1)

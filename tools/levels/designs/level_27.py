@@ -6,7 +6,7 @@ m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
 m.spur(hub, (-320, 160), "Obj_House01")
-# North: the rusty pump mechanism and the oil can that frees it.
+# South (below the houses on screen): the rusty pump mechanism and the oil can that frees it.
 north = m.step(hub, (0, -330))
 m.spur(north, (-320, -120), "Obj_chest08_mechanism", a2=2010)
 m.spur(north, (320, -120), "Res_inv_it32")

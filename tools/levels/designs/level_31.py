@@ -7,7 +7,7 @@ hub = m.point(0, 0)
 m.put("Obj_House02", hub)
 m.spur(hub, (0, 330), "Obj_WizardHouse01")
 m.spur(hub, (-300, 250), "Obj_House01")
-# North: the cableway up to the cliff, with the wood and gems on top.
+# South (below the houses on screen): the cableway to the cliff top, with the gems up there.
 near = m.step(hub, (0, -330))
 m.put("Obj_Cableway", near, a1=3)
 far = m.step(near, (0, -330))

@@ -7,7 +7,7 @@ hub = m.point(0, 0)
 m.put("Obj_House02", hub)
 m.spur(hub, (-300, 250), "Obj_House01")
 m.spur(hub, (300, 280), "Obj_WizardHouse01")
-# North: the idol on the hill road, the signal tower behind it.
+# South (below the houses on screen): the idol on the hill road, the signal tower behind it.
 hill = m.row(hub, (0, -330), ["Obst_Idol", None])
 m.spur(hill, (0, -300), "Obj_Tower")
 m.spur(hill, (-300, -100), "Res_Wood")

@@ -6,7 +6,7 @@ m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
 m.spur(hub, (-300, 260), "Obj_House01")
-# North: the hiding place, opened with the key that lies west.
+# South (below the houses on screen): the hiding place, opened with the key that lies west.
 north = m.step(hub, (0, -330))
 m.spur(north, (-300, -150), "Obj_chest06_hiding_place", a2=2015)
 m.spur(north, (300, -150), "Res_coll_magic_coral")

@@ -8,7 +8,7 @@ m.put("Obj_House02", hub)
 m.spur(hub, (-300, 260), "Obj_House01")
 m.spur(hub, (300, 280), "Obj_WizardHouse01")
 m.spur(hub, (0, 340), "Obj_FiremanHouse01")
-# North: the jug on its stand, a nest in the tree beside it.
+# South (below the houses on screen): the jug on its stand, a nest in the tree beside it.
 north = m.step(hub, (0, -330))
 m.spur(north, (0, -300), "Obj_Kuvshin")
 m.spur(north, (-300, -150), "Obj_chest07_nest", a2=1010, a3=5000)

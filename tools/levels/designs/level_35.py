@@ -7,7 +7,7 @@ hub = m.point(0, 0)
 m.put("Obj_House03", hub)
 m.spur(hub, (-300, 260), "Obj_House02")
 m.spur(hub, (0, 340), "Obj_FiremanHouse01")
-# North: the half-built wall and the defence tower of the pass.
+# South (below the houses on screen): the half-built wall and the defence tower of the pass.
 north = m.step(hub, (0, -330))
 m.spur(north, (-300, -150), "Obj_Wall", a1=1500)
 m.spur(north, (300, -150), "Obj_Def_tower")

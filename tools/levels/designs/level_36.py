@@ -7,7 +7,7 @@ hub = m.point(0, 0)
 m.put("Obj_House03", hub)
 m.spur(hub, (-300, 260), "Obj_House02")
 m.spur(hub, (0, 340), "Obj_FiremanHouse01")
-# North: the old mine and the quest stones.
+# South (below the houses on screen): the old mine and the quest stones.
 north = m.step(hub, (0, -330))
 m.spur(north, (-300, -150), "Obj_Rudnik")
 m.spur(north, (300, -150), "Obj_uniqobjquest_q11", a1=500)

@@ -8,7 +8,7 @@ m.put("Obj_House03", hub)
 m.spur(hub, (-300, 260), "Obj_House02")
 m.spur(hub, (300, 260), "Obj_House01")
 m.spur(hub, (0, 360), "Obj_FiremanHouse01")
-# North: the three last trials of the coast, and the artefact they guard.
+# South (below the houses on screen): the three last trials of the coast, and the artefact they guard.
 north = m.step(hub, (0, -330))
 m.spur(north, (-300, -150), "Obj_uniqobjquest_q13")
 m.spur(north, (300, -150), "Obj_uniqobjquest_q14")
