@@ -19,6 +19,7 @@
 #include "game/objects/Obstacle.h"
 #include "game/objects/QuestObject.h"
 #include "game/objects/StagedObjects.h"
+#include "game/objects/WaterColumn.h"
 #include "game/presentation/BuildingAnimation.h"
 #include "game/presentation/EffectItemFly.h"
 #include "game/presentation/EffectManager.h"
@@ -325,6 +326,10 @@ void ChestProduct::ApplySideEffects() {
             q->SetNextState();
             q->RestoreMech();
             if (q->state == S::stage2) q->RestoreMech();
+        }
+        // The mechanism drives the pumps: every well of the level fills again.
+        for (WaterColumn* well : ObjectsOfLevel<WaterColumn>(GameConsts::IsWaterColumn)) {
+            well->RestoreMechanism();
         }
     }
 }

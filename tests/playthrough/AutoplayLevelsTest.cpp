@@ -10,10 +10,15 @@
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
+#include "game/gui/GameGUIManager.h"
+#include "game/gui/TutorialScripts.h"
 #include "game/gui/Tutorials.h"
+#include "game/objects/ChestProduct.h"
 #include "game/objects/Hall.h"
 #include "game/objects/QuestObject.h"
 #include "game/objects/StagedObjects.h"
+#include "game/objects/WaterColumn.h"
+#include "game/rules/ObjectsManager.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -28,6 +33,14 @@ using autoplay::LevelSession;
 
 class ShippedLevelAutoplay : public ::testing::TestWithParam<int> {};
 
+// Whether the shipped tutorial table gives the level a script.
+bool HasTutorial(int level) {
+    for (const auto& row : game::ShippedTutorialTable()) {
+        if (row.targetLevel == level) return true;
+    }
+    return false;
+}
+
 // The stages of the map's objects of one kind at the end of the play.
 template <class T>
 std::vector<int> StagesOf(game::ObjectType type) {
@@ -41,6 +54,7 @@ std::vector<int> StagesOf(game::ObjectType type) {
 // What the rules of some levels show by the end of their play.
 void ExpectTheLevelsOwnRules(int level) {
     using OT = game::ObjectType;
+    const game::ResourcesAmount& stock = game::Player::I().resourcesHave;
     switch (level) {
         case 5:  // the withered magic tree the tutorial points at has come back to life
             EXPECT_EQ(StagesOf<game::MagicTree>(OT::Obj_DeadMTree), std::vector<int>{2});
@@ -68,6 +82,41 @@ void ExpectTheLevelsOwnRules(int level) {
                 if (tree->GetObjectType() == OT::Obj_KOMTree) EXPECT_TRUE(tree->IsPipeRestore);
             }
             break;
+        case 27: {
+            // The wells start empty here; the mechanism chest the orchard needed filled them.
+            int wells = 0;
+            for (const auto& ref : game::ObjectsManager::I()->waterColumnsList) {
+                const auto* well = dynamic_cast<const game::WaterColumn*>(ref.Get());
+                ASSERT_NE(well, nullptr);
+                EXPECT_TRUE(well->IsUsable());
+                ++wells;
+            }
+            EXPECT_EQ(wells, 2);
+            // The rusty form keeps its sprite here and shows its mended part instead.
+            int mechanisms = 0;
+            for (const auto* chest : engine::FindObjectsOfType<game::ChestProduct>()) {
+                if (!chest->IsMechanism()) continue;
+                EXPECT_EQ(chest->spriteName, "chest08_mechanism_rust_closed");
+                ASSERT_GT(chest->transform()->childCount(), 2);
+                EXPECT_TRUE(chest->transform()->GetChild(2)->gameObject()->activeSelf());
+                ++mechanisms;
+            }
+            EXPECT_EQ(mechanisms, 1);
+            break;
+        }
+        case 29:
+            // One bunch of herbs, one brew: the laboratory gives six potions on this level.
+            EXPECT_EQ(stock.inv_it41(), 6);
+            break;
+        case 36:
+            // Nothing on the map holds the spare item: the workers found it with the honey.
+            EXPECT_GE(stock.inv_it23(), 2);
+            break;
+        case 37:
+            // The end of the chapter: its comic comes first, once.
+            EXPECT_EQ(game::GameGUIManager::NextSceneAfterLevel(37), "Comics04");
+            EXPECT_EQ(game::GameGUIManager::NextSceneAfterLevel(37), "MetaMap");
+            break;
         default:
             break;
     }
@@ -75,9 +124,19 @@ void ExpectTheLevelsOwnRules(int level) {
 
 TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const int level = GetParam();
+    const bool tutored = HasTutorial(level);
     engine::LogCapture log;
     testsupport::TempDir saves;
     LevelSession session(GAME_CONTENT_DIR, saves.path());
+    // Level 37 closes chapter 3: played again with three stars kept on every level of the
+    // chapter (the trophy reads the stars stored when the win comes), it earns the chapter's
+    // expert trophy.
+    const bool closesChapter3 = level == 37;
+    if (closesChapter3) {
+        for (int played = 26; played <= 37; ++played) {
+            game::Player::I().levelStars()[static_cast<std::size_t>(played - 1)] = 3;
+        }
+    }
     AutoPlayer autoplayer(session);
     // Every arrow and button of a step read stands on the map object it names.
     int pointersOnObjects = 0;
@@ -96,20 +155,22 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     };
     const LevelResult result = autoplayer.Play(level);
     // The gremlin, boost and breakdown scripts point at walkers and bars, not at map objects.
-    if (level != 6 && level != 7 && level != 8 && level != 12) {
+    if (tutored && level != 6 && level != 7 && level != 8 && level != 12) {
         EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
     }
 
     ASSERT_TRUE(result.won) << result.Line();
     ExpectTheLevelsOwnRules(level);
-    // Each first level has a tutorial, played along to its end: it started with the clock and
-    // shows nothing more once the level is won. The story dialog, read, is closed.
-    ASSERT_TRUE(game::TutorialsManager::Inited());
-    const game::TutorialImplementation* tutorial =
-        game::TutorialsManager::I()->implementation.Get();
-    ASSERT_NE(tutorial, nullptr);
-    EXPECT_GT(tutorial->curTutorialIndex, 0);
-    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    // A level with a tutorial plays it along to its end: it started with the clock and shows
+    // nothing more once the level is won. The story dialog, read, is closed.
+    if (tutored) {
+        ASSERT_TRUE(game::TutorialsManager::Inited());
+        const game::TutorialImplementation* tutorial =
+            game::TutorialsManager::I()->implementation.Get();
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_GT(tutorial->curTutorialIndex, 0);
+        EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
@@ -142,13 +203,17 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     for (int k = 0; k < static_cast<int>(game::AchievementType::MAX); ++k) {
         const auto type = static_cast<game::AchievementType>(k);
         const bool earned = (sawmill && type == game::AchievementType::Sawmiller) ||
-                            (level == 10 && type == game::AchievementType::Miller);
+                            (level == 10 && type == game::AchievementType::Miller) ||
+                            (closesChapter3 && type == game::AchievementType::Expert03);
         EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0, earned)
             << game::EnumName(type);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevelAutoplay, ::testing::Range(1, 14),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+// Chapter 3: the coast.
+INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevelAutoplay, ::testing::Range(26, 38),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {

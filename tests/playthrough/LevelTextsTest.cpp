@@ -49,5 +49,7 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevelTexts, ::testing::Range(1, 14
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(Chapter5, ShippedLevelTexts, ::testing::Range(50, 60),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevelTexts, ::testing::Range(26, 38),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

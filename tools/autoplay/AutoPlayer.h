@@ -37,6 +37,7 @@
 #include "game/objects/ChestProduct.h"
 #include "game/objects/House.h"
 #include "game/objects/QuestObject.h"
+#include "game/objects/WaterColumn.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ArtefactsManager.h"
 #include "game/rules/GameLogicManager.h"
@@ -379,6 +380,10 @@ private:
                 if (!game::ChestProduct::IsChestKind(type)) effect.counted.push_back(type);
                 for (game::ObjectType quest : QuestsMovedOnBy(type))
                     effect.counted.push_back(quest);
+                if (type == game::ObjectType::Obj_chest08_mechanism && !AnyWellGivesWater()) {
+                    for (game::ObjectType waiting : WaitingForWater())
+                        effect.counted.push_back(waiting);
+                }
                 break;
             case A::Act_Obj_Upgrade:
                 if (dynamic_cast<const game::QuestObject*>(&obj)) {
@@ -433,6 +438,38 @@ private:
             default:
                 return {};
         }
+    }
+
+    // Whether some well of the level is whole and filled.
+    static bool AnyWellGivesWater() {
+        for (const auto& ref : game::ObjectsManager::I()->waterColumnsList) {
+            const auto* well = dynamic_cast<const game::WaterColumn*>(ref.Get());
+            if (well && well->IsUsable()) return true;
+        }
+        return false;
+    }
+
+    // The objects that will want water from a well at one of their stages, by the kind a goal
+    // counts them as: while the wells stand empty, what fills them moves these on.
+    static std::vector<game::ObjectType> WaitingForWater() {
+        using O = game::ObjectType;
+        static constexpr O kWatered[] = {
+            O::Obj_GardenTree,      O::Obj_JackLantern,    O::Obj_MagicTree,
+            O::Obj_NimbusTree,      O::Obj_Quest_tables,   O::Obst_gapr,
+            O::Obj_Christmas_Ball,  O::Obj_Barn,           O::Obj_uniqobjquest_q1,
+            O::Obj_BridgeBurning01, O::Obj_BridgeBurning02};
+        std::vector<O> kinds;
+        for (const auto& ref : game::ObjectsManager::I()->objectsList) {
+            const game::BaseObject* obj = ref.Get();
+            if (!obj) continue;
+            const O type = obj->GetObjectType();
+            if (std::find(std::begin(kWatered), std::end(kWatered), type) == std::end(kWatered))
+                continue;
+            kinds.push_back(type);
+            if (obj->IsGardenTree() && obj->GetComponent<game::QuestObject>())
+                kinds.push_back(O::Obj_uniqobjquest_q10);
+        }
+        return kinds;
     }
 
     // Kinds of one family count as one (a second stone is a stone), as the tasks count them.
@@ -547,6 +584,8 @@ private:
     // Whether a finger could reach the object: a switched-off touch item or colliders all
     // switched off (a filled pit, a mended bridge) take no taps.
     static bool Tappable(const game::BaseObject& obj) {
+        // The pumpkin's own touch item stays off; a touch area of its own takes the taps.
+        if (obj.IsJackLantern()) return true;
         if (obj.uiItem && !obj.uiItem->enabled()) return false;
         const std::vector<engine::Collider2D*> colliders = obj.GetComponents<engine::Collider2D>();
         return colliders.empty() ||

@@ -507,3 +507,69 @@ def ground_strip(kind, start, end, width, points, joints):
                 index += weight
         out.append({"cell_type": kind, "cell_index": index, "index_i": i, "index_j": j})
     return out
+
+
+def ground_patch(kind, x, y, radius, points=None, joints=None):
+    """Ground cells of one type (kit cell types: 2 water, 3 ground, 4 limestone ...) over every
+    cell whose centre lies within radius of a map point, each with the sides that border other
+    ground in its tile index; cells under the road of the given paths are left to the road."""
+    road = set()
+    if points and joints:
+        road = {(c["index_i"], c["index_j"]) for c in road_cells(points, joints)}
+    patch = set()
+    for i in range(GRID_ROWS):
+        for j in range(GRID_COLUMNS):
+            cx, cy = cell_centre(i, j)
+            if (cx - x) ** 2 + (cy - y) ** 2 <= radius ** 2 and (i, j) not in road:
+                patch.add((i, j))
+    cells = []
+    for i, j in sorted(patch):
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in patch:
+                index += weight
+        cells.append((kind, i, j, index))
+    return cells
+
+
+def hamlet(m, at, delta, kinds, reach=300):
+    """A side road from point at by delta to a junction, with one dead end per entry of kinds
+    (a kind or a (kind, {fields}) pair) fanned out beyond it; returns the junction."""
+    import math
+    junction = m.step(at, delta)
+    outward = math.atan2(delta[1], delta[0])
+    n = len(kinds)
+    for k, kind in enumerate(kinds):
+        angle = outward + (k - (n - 1) / 2.0) * (math.radians(150) / max(n - 1, 1))
+        fields = {}
+        if isinstance(kind, tuple):
+            kind, fields = kind
+        m.spur(junction, (reach * math.cos(angle), reach * math.sin(angle)), kind, **fields)
+    return junction
+
+
+def dress(m, kinds, count, seed=1, clearance=130, half_width=1750, half_height=1000):
+    """Scenery scattered over the map where no road runs: count pieces taken in turn from kinds,
+    at places a fixed seed picks, each at least clearance from every path."""
+    import random
+    rng = random.Random(seed)
+
+    def near_road(x, y):
+        for a, b in m.joints:
+            (ax, ay), (bx, by) = m.points[a], m.points[b]
+            dx, dy = bx - ax, by - ay
+            length = dx * dx + dy * dy
+            t = 0.0 if length == 0 else max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length))
+            if (ax + t * dx - x) ** 2 + (ay + t * dy - y) ** 2 < clearance ** 2:
+                return True
+        return False
+
+    placed, tries = 0, 0
+    while placed < count and tries < count * 50:
+        tries += 1
+        x, y = rng.uniform(-half_width, half_width), rng.uniform(-half_height, half_height)
+        if near_road(x, y):
+            continue
+        m.decorate(kinds[placed % len(kinds)], x, y)
+        placed += 1

@@ -114,6 +114,8 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevel, ::testing::Range(1, 14));
 INSTANTIATE_TEST_SUITE_P(FirstChapter, LoadedLevel, ::testing::Range(1, 14));
 INSTANTIATE_TEST_SUITE_P(Chapter5, ShippedLevel, ::testing::Range(50, 60));
 INSTANTIATE_TEST_SUITE_P(Chapter5, LoadedLevel, ::testing::Range(50, 60));
+INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevel, ::testing::Range(26, 38));
+INSTANTIATE_TEST_SUITE_P(Chapter3, LoadedLevel, ::testing::Range(26, 38));
 
 int Count(const LDLevel& level, OT type) {
     int n = 0;
