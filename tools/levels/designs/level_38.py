@@ -1,37 +1,39 @@
 """Level 38: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, comb
+
+SITE_HUMORIST = ("Obj_BuildingPlace", {"site": "Obj_HumoristHouse01"})
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-# East: a stone on the road to the humorist site and the food behind it.
-east = m.row(hub, (320, 0), ["Obst_Stone01", None])
-m.spur(east, (0, 300), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
-m.spur(east, (0, -300), "Res_Food")
-far_east = m.row(east, (320, 0), ["Obst_Stone01"])
-m.spur(far_east, (300, 0), "Res_Stone")
-m.spur(far_east, (0, 300), "Res_Food")
-# West: the healer's house in its tentacles, a fallen tree and the wood behind it.
-west = m.step(hub, (-320, 0))
-m.spur(west, (0, 300), "Obj_HealerHouse")
-m.spur(west, (0, -300), "Obj_Sawmill01")
-far_west = m.row(west, (-320, 0), ["Obst_Wood01"])
-m.spur(far_west, (-300, 0), "Res_Wood")
-m.spur(far_west, (0, -300), "Res_Wood")
-# South: the second house, one worker who falls ill as easily as the others.
-m.spur(hub, (0, 340), "Obj_House01")
-for kind, x, y in [("Env_tree_blue_01", -1100, 500), ("Env_yellow_bush_2", -500, 620),
-                   ("Env_rock_1a", 350, 620), ("Env_tree_blue_03", 1150, -450),
-                   ("Env_green_bush_1", -1000, -500), ("Env_flowers_2a", 300, -560),
-                   ("Env_dry_tree_2", 1200, 500), ("Env_thorns_2", -150, -500)]:
+spine = comb(m, hub, [
+    # East: two stones on the road to the humorist site, food on either side.
+    (0, 1, [("Obst_Stone01", "Res_Food", None), (None, SITE_HUMORIST, "Res_Food"),
+            ("Obst_Stone01", "Res_Stone", "Res_Food")]),
+    # West: the healer's house and the sawmill, a fallen tree before the wood.
+    (0, -1, [(None, "Obj_HealerHouse", "Obj_Sawmill01"), ("Obst_Wood01", "Res_Wood", None),
+             (None, "Res_Wood", "Res_Gem")]),
+    # South: the second house and a fallen tree before more food.
+    (660, 1, [(None, "Res_Wood", None), ("Obst_Wood01", "Res_Food", "Res_Food")]),
+    (660, -1, [(None, "Res_Stone", None)]),
+    # North: a little stock on the hill.
+    (-660, -1, [(None, "Res_Food", "Res_Wood")]),
+    (-660, 1, [(None, "Res_Wood", "Res_Food")]),
+])
+m.put("Obj_House01", spine[660])
+for kind, x, y in [("Env_tree_blue_01", -1100, 500), ("Env_yellow_bush_2", -500, 820),
+                   ("Env_rock_1a", 700, 820), ("Env_tree_blue_03", 1150, -450),
+                   ("Env_green_bush_1", -1000, -500), ("Env_flowers_2a", 300, -860),
+                   ("Env_dry_tree_2", 1100, 450), ("Env_thorns_2", -150, -860),
+                   ("Env_tree_blue_02", 1000, -850), ("Env_small_flower", -800, 300)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
     start={"food": 70, "wood": 40, "stone": 10, "house01": 2, "sawmill01": 1,
            "humoristhouse01": 1, "healerhouse": 1, "diseaseEnabled": 1,
            "disease_minTime": 12, "disease_maxTime": 20},
-    tasks=[("heal_units", 1), ("build_humorist_house01", 1),
-           ("remove_stone", 2), ("remove_wood", 1), ("gather_food", 60)],
+    tasks=[("heal_units", 1), ("build_humorist_house01", 1), ("remove_stone", 2),
+           ("remove_wood", 2), ("gather_food", 80)],
     stars=(200, 300, 450),
 )

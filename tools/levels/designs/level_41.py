@@ -1,38 +1,38 @@
 """Level 41: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, comb
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-m.spur(hub, (0, 340), "Obj_House01")
-# North: the castle in ruins, with a lantern still burning beside it.
-north = m.step(hub, (0, -320))
-m.spur(north, (-300, 0), "Obj_Castle")
-m.spur(north, (300, 0), "kObject_Obj_Lantern01")
-# East: two pits before the mine site, the broken lantern and the gems.
-east = m.row(hub, (320, 0), ["Obst_Pit01", "Obst_Pit01", None])
-m.spur(east, (0, -300), "Obj_BuildingPlace", site="Obj_Mine01")
-m.spur(east, (0, 300), "kObject_Obj_Lantern01", a1=1)
-m.spur(east, (320, 0), "Res_Gem")
-# West: stone and wood for the castle, and the artefact's hiding place.
-west = m.step(hub, (-320, 0))
-m.spur(west, (0, -300), "Res_Stone")
-m.spur(west, (0, 300), "Res_Wood")
-far_west = m.step(west, (-320, 0))
-m.spur(far_west, (0, -300), "Res_Stone")
-m.spur(far_west, (0, 300), "Obj_artefact", a1=20)
-m.spur(far_west, (-300, 0), "Res_Wood")
-for kind, x, y in [("Env_tower_01", -700, -650), ("Env_rock_1aa", 1400, 450),
-                   ("Env_tree_orange_04", -1300, 400), ("Env_light_2", 500, -600),
-                   ("Env_dry_tree_3", 1300, -500), ("Env_thorns_1", -400, 650),
-                   ("Env_arch_1", 250, 650), ("Env_yellow_tree_3", -1250, -450)]:
+spine = comb(m, hub, [
+    # North: the castle in ruins, with a lantern still burning beside it.
+    (-660, 1, [(None, "Obj_Castle", "kObject_Obj_Lantern01"), (None, "Res_Stone", "Res_Wood")]),
+    (-660, -1, [(None, "Res_Stone", "Res_Wood"), ("Obst_Pit01", "Res_Gem", "Res_Stone")]),
+    # East: pits before the mine site, the broken lantern and the gems.
+    (0, 1, [("Obst_Pit01", "Res_Food", None), ("Obst_Pit01", None, "Res_Wood"),
+            (None, ("Obj_BuildingPlace", {"site": "Obj_Mine01"}),
+             ("kObject_Obj_Lantern01", {"a1": 1})),
+            (None, "Res_Gem", "Res_Gem")]),
+    # West: stone and wood for the castle, and the artefact's hiding place.
+    (0, -1, [(None, "Res_Stone", "Res_Wood"), (None, ("Obj_artefact", {"a1": 20}), "Res_Stone"),
+             ("Obst_Stone01", "Res_Wood", "Res_Food")]),
+    (660, 1, [(None, "Res_Wood", "Res_Stone"), ("Obst_Wood01", "Res_Food", "Res_Stone")]),
+    (660, -1, [(None, "Res_Food", "Obj_Quarry01")]),
+])
+m.put("Obj_House01", spine[660])
+for kind, x, y in [("Env_tower_01", -700, -950), ("Env_rock_1aa", 1300, 450),
+                   ("Env_tree_orange_04", -1250, 400), ("Env_light_2", 500, -950),
+                   ("Env_dry_tree_3", 1300, -500), ("Env_thorns_1", -400, 950),
+                   ("Env_arch_1", 250, 950), ("Env_yellow_tree_3", -1250, -450),
+                   ("Env_statue_1", 1000, 150), ("Env_dry_bush_1", -1000, 200)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 40, "wood": 80, "stone": 80, "gem": 12, "house01": 2, "mine01": 1,
-           "artefactEnabled": 1, "startArtefact_Time": 25, "showArtefact_Time": 20},
-    tasks=[("restore_castle", 1), ("build_lantern", 1), ("remove_pit", 2),
-           ("build_mine01", 1), ("gather_gem", 5)],
+    start={"food": 40, "wood": 90, "stone": 100, "gem": 12, "house01": 2, "mine01": 1,
+           "quarry01": 1, "artefactEnabled": 1, "startArtefact_Time": 25,
+           "showArtefact_Time": 20},
+    tasks=[("restore_castle", 1), ("build_lantern", 1), ("remove_pit", 3), ("build_mine01", 1),
+           ("remove_stone", 1), ("remove_wood", 1)],
     stars=(200, 300, 450),
 )

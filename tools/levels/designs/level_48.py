@@ -1,44 +1,43 @@
 """Level 48: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, comb, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House03", hub)
-# South: the firemen and the well.
-south = m.step(hub, (0, 320))
-m.spur(south, (-300, 0), "Obj_FiremanHouse01")
-m.spur(south, (300, 0), "Obj_WaterColumn", a2=1)
-m.spur(south, (0, 300), "Obj_artefact", a1=24)
-# East: a burning bridge before the stone and the gems.
-east = m.step(hub, (320, 0))
-m.spur(east, (0, -300), "Res_Wood")
-bridge = m.step(east, (320, 0))
-m.put("Obj_BridgeBurning01", bridge, a1=0)
-beyond = m.step(bridge, (320, 0))
-m.spur(beyond, (0, -300), "Res_Stone")
-m.spur(beyond, (0, 300), "Res_Gem")
-m.spur(beyond, (320, 0), "Res_Stone")
-# West: the second burning bridge before the orchard (two garden trees) and the watchtower
-# of the old king (q25).
-west = m.step(hub, (-320, 0))
-m.spur(west, (0, -300), "Res_Wood")
-bridge2 = m.step(west, (-320, 0))
-m.put("Obj_BridgeBurning02", bridge2, a1=1)
-orchard = m.step(bridge2, (-320, 0))
-m.spur(orchard, (0, -300), "Obj_GardenTree", a2=1)
-m.spur(orchard, (0, 300), "Obj_GardenTree", a2=3)
-m.spur(orchard, (-320, 0), "Obj_uniqobjquest_q25")
-m.spur(hub, (0, -320), "Res_Food")
-for kind, x, y in [("Env_tree_orange_01", -1500, 500), ("Env_lake_1a", 700, 0),
-                   ("Env_rock_1aa", 1500, -450), ("Env_tree_orange_02", -1400, -500),
-                   ("Env_yellow_bush_2", 600, 650), ("Env_dry_tree_1", 300, -650),
-                   ("Env_arch_2", -700, 650), ("Env_flowers_2a", -500, -650)]:
+spine = comb(m, hub, [
+    # South: the firemen and the well, the artefact and a pit.
+    (660, 1, [(None, ("Obj_WaterColumn", {"a2": 1}), "Res_Food"), (None, "Res_Wood", "Res_Stone")]),
+    (660, -1, [(None, ("Obj_artefact", {"a1": 24}), "Res_Wood"),
+               ("Obst_Pit01", "Res_Stone", "Res_Food")]),
+    # East: a burning bridge before the stone, the gems and a garden tree.
+    (0, 1, [(None, "Res_Wood", "Res_Stone"), (("Obj_BridgeBurning01", {"a1": 0}), None, None),
+            (None, "Res_Stone", "Res_Gem"), (None, ("Obj_GardenTree", {"a2": 2}), "Res_Stone"),
+            (None, "Res_Gem", "Res_Wood")]),
+    # West: the second burning bridge before the orchard and the old quest site.
+    (0, -1, [(None, "Res_Wood", "Res_Food"), (("Obj_BridgeBurning02", {"a1": 1}), None, None),
+             (None, ("Obj_GardenTree", {"a2": 1}), ("Obj_GardenTree", {"a2": 3})),
+             (None, "Obj_uniqobjquest_q25", "Res_Stone"), (None, "Res_Wood", "Res_Gem")]),
+    # North: two swamps and the second house.
+    (-660, 1, [(None, "Res_Stone", "Res_Wood"), ("Obst_Swamp01", "Res_Food", "Res_Wood"),
+               (None, "Res_Gem", "Res_Stone")]),
+    (-660, -1, [(None, "Res_Food", "Res_Stone"), ("Obst_Swamp01", "Res_Wood", "Res_Food")]),
+])
+m.put("Obj_FiremanHouse01", spine[660])
+m.put("Obj_House01", spine[-660])
+for kind, x, y in [("Env_tree_orange_01", -1450, 500), ("Env_rock_1aa", 1450, -450),
+                   ("Env_tree_orange_02", -1400, -500), ("Env_yellow_bush_2", 600, 950),
+                   ("Env_dry_tree_1", 300, -950), ("Env_arch_2", -700, 950),
+                   ("Env_flowers_2a", -500, -950), ("Env_tree_orange_04", 1400, 450)]:
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 200, "stone": 140, "gem": 15, "house01": 3, "barracks01": 1,
+    start={"food": 60, "wood": 220, "stone": 150, "gem": 15, "house01": 3, "barracks01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 20},
-    tasks=[("build_uniqobjquest_q25", 1), ("build_bridgeburning", 2), ("plant_tree", 2)],
+    tasks=[("build_uniqobjquest_q25", 1), ("build_bridgeburning", 2), ("plant_tree", 3),
+           ("remove_swamp", 2), ("remove_pit", 1)],
     stars=(250, 350, 500),
+    # The river the two bridges cross.
+    ground=ground_patch(m, 2, 480, 300, 130) + ground_patch(m, 2, 480, -300, 130)
+    + ground_patch(m, 2, -480, 300, 130) + ground_patch(m, 2, -480, -300, 130),
 )
