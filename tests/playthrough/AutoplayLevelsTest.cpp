@@ -2,6 +2,7 @@
 // limit with a log free of errors, and a level it cannot win is reported with what blocked it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
+#include "game/gui/TutorialScripts.h"
 #include "game/gui/Tutorials.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
@@ -47,17 +49,24 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     };
     const LevelResult result = autoplayer.Play(level);
-    EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    const auto rows = game::ShippedTutorialTable();
+    const bool hasTutorial = std::any_of(
+        rows.begin(), rows.end(), [level](const auto& row) { return row.targetLevel == level; });
 
     ASSERT_TRUE(result.won) << result.Line();
-    // Each first level has a tutorial, played along to its end: it started with the clock and
+    // A level with a tutorial has it played along to its end: it started with the clock and
     // shows nothing more once the level is won. The story dialog, read, is closed.
     ASSERT_TRUE(game::TutorialsManager::Inited());
-    const game::TutorialImplementation* tutorial =
-        game::TutorialsManager::I()->implementation.Get();
-    ASSERT_NE(tutorial, nullptr);
-    EXPECT_GT(tutorial->curTutorialIndex, 0);
-    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    if (hasTutorial) {
+        const game::TutorialImplementation* tutorial =
+            game::TutorialsManager::I()->implementation.Get();
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_GT(tutorial->curTutorialIndex, 0);
+        EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+        // A script whose steps carry arrows points them at the map.
+        if (!tutorial->GetComponentsInChildren<game::TutorialPointer>(true).empty())
+            EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
@@ -95,6 +104,8 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Chapter4, ShippedLevelAutoplay, ::testing::Range(38, 50),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {
