@@ -64,8 +64,9 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         EXPECT_GT(tutorial->curTutorialIndex, 0);
         EXPECT_EQ(tutorial->CurrentStep(), nullptr);
         // A script whose steps carry arrows points them at the map.
-        if (!tutorial->GetComponentsInChildren<game::TutorialPointer>(true).empty())
+        if (!tutorial->GetComponentsInChildren<game::TutorialPointer>(true).empty()) {
             EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+        }
     }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";

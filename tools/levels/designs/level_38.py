@@ -35,5 +35,5 @@ DESIGN = m.design(
            "disease_minTime": 12, "disease_maxTime": 20},
     tasks=[("heal_units", 1), ("build_humorist_house01", 1), ("remove_stone", 2),
            ("remove_wood", 2), ("gather_food", 80)],
-    stars=(200, 300, 450),
+    stars=(80, 120, 180),
 )

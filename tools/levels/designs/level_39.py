@@ -33,5 +33,5 @@ DESIGN = m.design(
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 20},
     tasks=[("restore_magiclamp", 1), ("restore_buildings", 1), ("build_quarry01", 1),
            ("remove_stone", 3), ("remove_wood", 1), ("gather_gem", 6)],
-    stars=(200, 300, 450),
+    stars=(90, 140, 200),
 )

@@ -30,5 +30,5 @@ DESIGN = m.design(
     start={"food": 60, "wood": 60, "stone": 20, "house01": 2, "barracks01": 1},
     tasks=[("restore_barn", 1), ("plant_tree", 2), ("remove_wood", 2), ("remove_stone", 1),
            ("gather_coll_shark_jaws", 1), ("gather_food", 70)],
-    stars=(200, 300, 450),
+    stars=(90, 140, 200),
 )

@@ -34,5 +34,5 @@ DESIGN = m.design(
            "showArtefact_Time": 20},
     tasks=[("restore_castle", 1), ("build_lantern", 1), ("remove_pit", 3), ("build_mine01", 1),
            ("remove_stone", 1), ("remove_wood", 1)],
-    stars=(200, 300, 450),
+    stars=(110, 170, 250),
 )

@@ -35,5 +35,5 @@ DESIGN = m.design(
            "disease_minTime": 15, "disease_maxTime": 25},
     tasks=[("remove_tornado", 1), ("remove_bats", 1), ("remove_swamp", 3), ("remove_wood", 1),
            ("heal_units", 1), ("gather_wood", 80)],
-    stars=(200, 300, 450),
+    stars=(100, 150, 220),
 )

@@ -37,7 +37,7 @@ DESIGN = m.design(
            "showArtefact_Time": 20},
     tasks=[("remove_shark", 1), ("remove_raccoon", 3), ("build_humorist_house01", 1),
            ("gather_coll_standardvictory", 1), ("remove_stone", 1), ("remove_wood", 1)],
-    stars=(200, 300, 450),
+    stars=(70, 110, 160),
     # The lake the shark swims in, north of the shore road.
     ground=ground_patch(m, 2, 480, -1060, 200) + ground_patch(m, 2, 1000, -1000, 160),
 )

@@ -34,7 +34,7 @@ DESIGN = m.design(
            "sawmill01": 1, "crashbuildenabled": 1, "crash_minTime": 15, "crash_maxTime": 25},
     tasks=[("remove_stairs", 4), ("remove_stone", 2), ("remove_pit", 2),
            ("restore_buildings", 1), ("gather_stone", 60)],
-    stars=(200, 300, 450),
+    stars=(110, 170, 250),
     # The hill is bare limestone.
     ground=ground_patch(m, 4, -700, -1000, 220) + ground_patch(m, 4, 900, -1000, 180),
 )

@@ -33,5 +33,5 @@ DESIGN = m.design(
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 20},
     tasks=[("gather_gem", 12), ("gather_inv_it9", 3), ("remove_stone", 3), ("remove_wood", 2),
            ("gather_stone", 80)],
-    stars=(200, 300, 450),
+    stars=(80, 120, 180),
 )

@@ -37,7 +37,7 @@ DESIGN = m.design(
            "disease_minTime": 15, "disease_maxTime": 25},
     tasks=[("plant_nimbustree", 1), ("build_christmas_tree", 1), ("build_christmas_ball", 2),
            ("build_humorist_house01", 1), ("heal_units", 1), ("remove_stone", 4)],
-    stars=(200, 300, 450),
+    stars=(110, 160, 240),
     # Snow lies on the hills north of the village.
     ground=ground_patch(m, 6, -600, -1000, 220) + ground_patch(m, 6, 700, -1000, 200),
 )

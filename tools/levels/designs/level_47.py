@@ -37,5 +37,5 @@ DESIGN = m.design(
     tasks=[("build_uniqobjquest_q18", 1), ("build_uniqobjquest_q20", 1),
            ("gather_coll_troll_club", 1), ("remove_stone", 4), ("remove_wood", 2),
            ("heal_units", 1)],
-    stars=(200, 300, 450),
+    stars=(80, 120, 180),
 )

@@ -36,7 +36,7 @@ DESIGN = m.design(
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 20},
     tasks=[("build_uniqobjquest_q25", 1), ("build_bridgeburning", 2), ("plant_tree", 3),
            ("remove_swamp", 2), ("remove_pit", 1)],
-    stars=(250, 350, 500),
+    stars=(140, 210, 320),
     # The river the two bridges cross.
     ground=ground_patch(m, 2, 480, 300, 130) + ground_patch(m, 2, 480, -300, 130)
     + ground_patch(m, 2, -480, 300, 130) + ground_patch(m, 2, -480, -300, 130),
