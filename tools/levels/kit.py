@@ -249,8 +249,6 @@ def render(record):
     return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
-
-
 def branch(m, pid, delta, steps, side=280):
     """A road from pid, delta per step; each step is (on the road, left spur, right spur), any
     of them None, where the spurs leave square to the road, side long. Returns the last point."""
