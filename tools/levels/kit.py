@@ -305,3 +305,14 @@ def comb(m, hub, arms, step=240, side=210):
             spine[offset] = m.point(hx, hy + offset, join=hub)
         branch(m, spine[offset], (direction * step, 0), steps, side)
     return spine
+
+
+def stock_up(arms, length, piles=("Res_Food", "Res_Wood", "Res_Stone", "Res_Gem")):
+    """Pads every arm of a comb to length steps with stores on both sides, the piles taken in
+    turn; the arms are changed in place and returned."""
+    turn = 0
+    for _, _, steps in arms:
+        while len(steps) < length:
+            steps.append((None, piles[turn % len(piles)], piles[(turn + 1) % len(piles)]))
+            turn += 2
+    return arms

@@ -1,11 +1,11 @@
 """Level 39: see tools/levels/README.md."""
 
-from kit import Map, comb
+from kit import Map, comb, stock_up
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # East: the lamp beside the road and its ifrit standing in it; the quarry site and the gems
     # lie behind him.
     (0, 1, [(None, ("Obj_MagicLamp", {"a2": 1}), "Res_Food"), (("Obst_Ifrit", {"a2": 1}), None, None),
@@ -18,7 +18,7 @@ spine = comb(m, hub, [
     (660, -1, [(None, ("Obj_artefact", {"a1": 19}), "Res_Food")]),
     (-660, 1, [(None, "Res_Stone", "Res_Wood")]),
     (-660, -1, [("Obst_Wood01", "Res_Wood", "Res_Food")]),
-])
+], 3))
 m.put("Obj_House01", spine[660])
 for kind, x, y in [("Env_tree_orange_03", -1200, 520), ("Env_light_1a", 600, 400),
                    ("Env_rock_2a", 1250, -420), ("Env_yellow_tree_2", -1100, -480),

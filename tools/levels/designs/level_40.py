@@ -1,11 +1,11 @@
 """Level 40: see tools/levels/README.md."""
 
-from kit import Map, comb
+from kit import Map, comb, stock_up
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # East: the barn, its geese in the road, and the shark's jaws they keep from the player.
     (0, 1, [(None, ("Obj_Barn", {"a2": 1}), "Res_Food"), (("Obst_Geese", {"a2": 1}), None, None),
             (None, "Res_coll_shark_jaws", "Res_Food"), (None, "Res_Wood", "Res_Gem")]),
@@ -17,7 +17,7 @@ spine = comb(m, hub, [
     (660, -1, [(None, "Res_Stone", "Res_Food")]),
     (-660, 1, [(None, "Res_Wood", "Res_Food"), ("Obst_Stone01", "Res_Stone", "Res_Gem")]),
     (-660, -1, [(None, "Res_Food", None)]),
-])
+], 3))
 m.put("Obj_FiremanHouse01", spine[660])
 for kind, x, y in [("Env_lake_2a", 650, 900), ("Env_tree_green_02", -1200, 450),
                    ("Env_green_bush_2", -600, 900), ("Env_tree_green_04", 1300, -450),

@@ -1,11 +1,11 @@
 """Level 41: see tools/levels/README.md."""
 
-from kit import Map, comb
+from kit import Map, comb, stock_up
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # North: the castle in ruins, with a lantern still burning beside it.
     (-660, 1, [(None, "Obj_Castle", "kObject_Obj_Lantern01"), (None, "Res_Stone", "Res_Wood")]),
     (-660, -1, [(None, "Res_Stone", "Res_Wood"), ("Obst_Pit01", "Res_Gem", "Res_Stone")]),
@@ -19,7 +19,7 @@ spine = comb(m, hub, [
              ("Obst_Stone01", "Res_Wood", "Res_Food")]),
     (660, 1, [(None, "Res_Wood", "Res_Stone"), ("Obst_Wood01", "Res_Food", "Res_Stone")]),
     (660, -1, [(None, "Res_Food", "Obj_Quarry01")]),
-])
+], 3))
 m.put("Obj_House01", spine[660])
 for kind, x, y in [("Env_tower_01", -700, -950), ("Env_rock_1aa", 1300, 450),
                    ("Env_tree_orange_04", -1250, 400), ("Env_light_2", 500, -950),

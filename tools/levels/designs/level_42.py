@@ -1,11 +1,11 @@
 """Level 42: see tools/levels/README.md."""
 
-from kit import Map, comb
+from kit import Map, comb, stock_up
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # East: a tornado on the road, then swamps before the wood and the gems.
     (0, 1, [(None, "Res_Stone", "Res_Gem"), ("Obst_Tornado", None, None),
             ("Obst_Swamp01", "Res_Wood", "Res_Gem"), ("Obst_Swamp01", "Res_Food", "Res_Wood"),
@@ -19,7 +19,7 @@ spine = comb(m, hub, [
     # North: the healer's house.
     (-660, 1, [(None, "Res_Wood", "Res_Food"), (None, "Res_Gem", "Res_Stone")]),
     (-660, -1, [(None, "Res_Food", "Obj_Mill01")]),
-])
+], 3))
 m.put("Obj_WizardHouse01", spine[660])
 m.put("Obj_HealerHouse", spine[-660])
 for kind, x, y in [("Env_dry_tree_1", -1250, 450), ("Env_spine_1", -600, -950),

@@ -1,13 +1,13 @@
 """Level 43: see tools/levels/README.md."""
 
-from kit import Map, comb, ground_patch
+from kit import Map, comb, stock_up, ground_patch
 
 SITE_HUMORIST = ("Obj_BuildingPlace", {"site": "Obj_HumoristHouse01"})
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # North: the lake shore, where a shark keeps the standard of victory.
     (-660, 1, [(None, "Res_Wood", "Res_Food"), ("Obst_Shark", None, None),
                (None, "Res_coll_standardvictory", "Res_Gem"), (None, "Res_Gem", "Res_Food")]),
@@ -21,7 +21,7 @@ spine = comb(m, hub, [
     # South: the humorist site and a fallen tree.
     (660, 1, [(None, SITE_HUMORIST, "Res_Food"), ("Obst_Wood01", "Res_Wood", "Res_Food")]),
     (660, -1, [(None, "Res_Food", "Res_Wood"), (None, "Res_Stone", None)]),
-])
+], 4))
 m.put("Obj_WizardHouse01", spine[-660])
 m.put("Obj_House01", spine[660])
 for kind, x, y in [("Env_tree_green_05", -1100, 500), ("Env_yellow_bush_3", 1200, 500),

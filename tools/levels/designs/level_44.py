@@ -1,11 +1,11 @@
 """Level 44: see tools/levels/README.md."""
 
-from kit import Map, comb, ground_patch
+from kit import Map, comb, stock_up, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House03", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # North-east: stairs up the hill to the quarry and the stone.
     (-660, 1, [("Obst_Stairs02", None, None), (None, "Obj_Quarry01", "Res_Stone"),
                (None, "Res_Stone", "Res_Food")]),
@@ -20,7 +20,7 @@ spine = comb(m, hub, [
              (None, "Res_Wood", "Res_Stone"), ("Obst_Stairs02", "Res_Gem", "Res_Wood")]),
     (660, 1, [(None, "Res_Stone", "Res_Wood"), ("Obst_Stone01", "Res_Food", "Res_Stone")]),
     (660, -1, [(None, "Res_Wood", "Res_Food"), ("Obst_Stairs03", "Res_Stone", "Res_Food")]),
-])
+], 4))
 m.put("Obj_House01", spine[660])
 for kind, x, y in [("Env_rock_1a", -700, -950), ("Env_rock_2aa", 700, -950),
                    ("Env_tree_orange_05", -1300, 450), ("Env_dry_tree_2", 1350, 450),

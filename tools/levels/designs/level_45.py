@@ -1,11 +1,11 @@
 """Level 45: see tools/levels/README.md."""
 
-from kit import Map, comb
+from kit import Map, comb, stock_up
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # East: a locked chest of gems, two stones, and the pond chest with the item that opens it.
     (0, 1, [(None, ("Obj_chest012_closed", {"a2": 3008}), "Res_Food"),
             ("Obst_Stone01", None, "Res_Wood"), ("Obst_Stone01", "Res_Stone", None),
@@ -19,7 +19,7 @@ spine = comb(m, hub, [
     (660, -1, [(None, "Res_Stone", "Res_Wood"), ("Obst_Stone01", "Res_Food", "Res_Gem")]),
     (-660, 1, [(None, ("Obj_artefact", {"a1": 22}), "Res_Wood"), (None, "Res_Stone", "Res_Food")]),
     (-660, -1, [(None, "Res_Wood", "Res_Stone"), ("Obst_Wood01", "Res_Gem", "Res_Food")]),
-])
+], 4))
 m.put("Obj_House01", spine[660])
 for kind, x, y in [("Env_lake_2a", 1200, -950), ("Env_tree_blue_02", -1300, 450),
                    ("Env_green_bush_3", 700, 950), ("Env_tree_blue_05", -1200, -450),

@@ -1,13 +1,13 @@
 """Level 46: see tools/levels/README.md."""
 
-from kit import Map, comb, ground_patch
+from kit import Map, comb, stock_up, ground_patch
 
 SITE_HUMORIST = ("Obj_BuildingPlace", {"site": "Obj_HumoristHouse01"})
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # South: the firemen and the well.
     (660, 1, [(None, ("Obj_WaterColumn", {"a2": 2}), "Res_Food"),
               ("Obst_Stone01", "Res_Wood", "Res_Food")]),
@@ -21,7 +21,7 @@ spine = comb(m, hub, [
     # North: the wizard's house.
     (-660, 1, [(None, "Res_Food", "Res_Wood"), (None, "Res_Gem", "Res_Food")]),
     (-660, -1, [(None, "Res_Wood", "Res_Stone"), ("Obst_Stone01", "Res_Food", "Res_Wood")]),
-])
+], 5))
 m.put("Obj_FiremanHouse01", spine[660])
 m.put("Obj_WizardHouse01", spine[-660])
 for kind, x, y in [("Env_tree_blue_01", -1300, 450), ("Env_tree_blue_03", 1300, -450),

@@ -1,11 +1,11 @@
 """Level 47: see tools/levels/README.md."""
 
-from kit import Map, comb
+from kit import Map, comb, stock_up
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House02", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # East: the first quest site and, past two stones, the second.
     (0, 1, [(None, "Obj_uniqobjquest_q18", "Res_Wood"), ("Obst_Stone01", "Res_Stone", None),
             ("Obst_Stone01", None, "Res_Wood"), (None, "Obj_uniqobjquest_q20", "Res_Stone"),
@@ -20,7 +20,7 @@ spine = comb(m, hub, [
     # North: the healer's house, quiet on this level, and the sawmill.
     (-660, 1, [(None, "Res_Food", "Res_Wood"), ("Obst_Stone01", "Res_Stone", "Res_Gem")]),
     (-660, -1, [(None, "Obj_Sawmill01", "Res_Food"), (None, "Res_Wood", "Res_Stone")]),
-])
+], 5))
 m.put("Obj_House01", spine[660])
 m.put("Obj_HealerHouse", spine[-660])
 for kind, x, y in [("Env_yellow_tree_2", -1300, 450), ("Env_cypress_1", 1350, -450),

@@ -1,11 +1,11 @@
 """Level 48: see tools/levels/README.md."""
 
-from kit import Map, comb, ground_patch
+from kit import Map, comb, stock_up, ground_patch
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House03", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # South: the firemen and the well, the artefact and a pit.
     (660, 1, [(None, ("Obj_WaterColumn", {"a2": 1}), "Res_Food"), (None, "Res_Wood", "Res_Stone")]),
     (660, -1, [(None, ("Obj_artefact", {"a1": 24}), "Res_Wood"),
@@ -22,7 +22,7 @@ spine = comb(m, hub, [
     (-660, 1, [(None, "Res_Stone", "Res_Wood"), ("Obst_Swamp01", "Res_Food", "Res_Wood"),
                (None, "Res_Gem", "Res_Stone")]),
     (-660, -1, [(None, "Res_Food", "Res_Stone"), ("Obst_Swamp01", "Res_Wood", "Res_Food")]),
-])
+], 5))
 m.put("Obj_FiremanHouse01", spine[660])
 m.put("Obj_House01", spine[-660])
 for kind, x, y in [("Env_tree_orange_01", -1450, 500), ("Env_rock_1aa", 1450, -450),

@@ -1,13 +1,13 @@
 """Level 49: see tools/levels/README.md."""
 
-from kit import Map, comb, ground_patch
+from kit import Map, comb, stock_up, ground_patch
 
 SITE_HUMORIST = ("Obj_BuildingPlace", {"site": "Obj_HumoristHouse01"})
 
 m = Map()
 hub = m.point(0, 0)
 m.put("Obj_House03", hub)
-spine = comb(m, hub, [
+spine = comb(m, hub, stock_up([
     # East: the lamp and its ifrit, then the tornado before the castle and its broken lantern.
     (0, 1, [(None, ("Obj_MagicLamp", {"a2": 1}), "Res_Food"), (("Obst_Ifrit", {"a2": 1}), None, None),
             (None, "Res_Gem", "Res_Stone"), ("Obst_Tornado", None, None),
@@ -31,7 +31,7 @@ spine = comb(m, hub, [
     (660, -1, [(None, "Res_Stone", "Res_Wood"), ("Obst_Swamp01", "Res_Food", "Res_Wood"),
                (None, "Res_Gem", "Res_Food"), ("Obst_Pit01", "Res_Wood", "Res_Stone"),
                (None, "Res_Food", "Res_Gem")]),
-])
+], 5))
 m.put("Obj_FiremanHouse01", spine[-660])
 m.put("Obj_House02", spine[660])
 for kind, x, y in [("Env_tower_01", 1450, -450), ("Env_tree_orange_03", -1500, 500),
