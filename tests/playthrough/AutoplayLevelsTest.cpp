@@ -2,6 +2,7 @@
 // limit with a log free of errors, and a level it cannot win is reported with what blocked it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -154,11 +155,6 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     };
     const LevelResult result = autoplayer.Play(level);
-    // The gremlin, boost and breakdown scripts point at walkers and bars, not at map objects.
-    if (tutored && level != 6 && level != 7 && level != 8 && level != 12) {
-        EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
-    }
-
     ASSERT_TRUE(result.won) << result.Line();
     ExpectTheLevelsOwnRules(level);
     // A level with a tutorial plays it along to its end: it started with the clock and shows
@@ -170,6 +166,13 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         ASSERT_NE(tutorial, nullptr);
         EXPECT_GT(tutorial->curTutorialIndex, 0);
         EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+        // A script whose steps carry arrows points them at the map; the gremlin, boost and
+        // breakdown scripts point at walkers and bars instead.
+        const bool atWalkersOrBars = level == 6 || level == 7 || level == 8 || level == 12;
+        if (!atWalkersOrBars &&
+            !tutorial->GetComponentsInChildren<game::TutorialPointer>(true).empty()) {
+            EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+        }
     }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
@@ -214,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevelAutoplay, ::testing::Range(1,
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 // Chapter 3: the coast.
 INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevelAutoplay, ::testing::Range(26, 38),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Chapter4, ShippedLevelAutoplay, ::testing::Range(38, 50),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {

@@ -381,6 +381,8 @@ TEST_P(ShippedLevelOnScreen, ShowsItsMapBetweenTheBars) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelOnScreen, ::testing::Range(2, 6),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Chapter4, ShippedLevelOnScreen, ::testing::Values(38, 49),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class ShippedLevelCamera : public LevelOnScreenTest, public ::testing::WithParamInterface<int> {
 protected:

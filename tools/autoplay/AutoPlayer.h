@@ -427,6 +427,8 @@ private:
                 return {O::Obj_uniqobjquest_q6};
             case O::Obj_uniqobjquest_q2:
                 return {O::Obst_inv_it5};  // the raccoons leave an item pickup
+            case O::Obj_BridgeBurning02:
+                return {O::Obj_BridgeBurning01};  // a mended second bridge counts as the first
             case O::Obj_uniqobjquest_q9:
                 return {O::Obj_uniqobjquest_q16};
             case O::Obj_uniqobjquest_q16:

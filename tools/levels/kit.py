@@ -573,3 +573,74 @@ def dress(m, kinds, count, seed=1, clearance=130, half_width=1750, half_height=1
             continue
         m.decorate(kinds[placed % len(kinds)], x, y)
         placed += 1
+
+
+# ---- Combs of roads: one road through the middle, arms to both sides --------------------------
+
+def comb_arm(m, pid, delta, steps, side=280):
+    """A road from pid, delta per step; each step is (on the road, left spur, right spur), any
+    of them None, where the spurs leave square to the road, side long. Returns the last point."""
+    dx, dy = delta
+    length = max(1.0, (dx * dx + dy * dy) ** 0.5)
+    across = (-dy / length * side, dx / length * side)
+    for road, left, right in steps:
+        pid = m.step(pid, delta)
+        if road is not None:
+            name, fields = _kind_and_fields(road)
+            m.put(name, pid, **fields)
+        for kind, sign in ((left, 1), (right, -1)):
+            if kind is not None:
+                name, fields = _kind_and_fields(kind)
+                m.spur(pid, (sign * across[0], sign * across[1]), name, **fields)
+    return pid
+
+
+def _kind_and_fields(entry):
+    if isinstance(entry, tuple):
+        return entry[0], dict(entry[1])
+    return entry, {}
+
+
+def ground_disc(m, cell_type, x, y, radius):
+    """Cells of one ground kind within radius of a map point, off the roads of the map so far,
+    each with the sides that border other ground."""
+    roads = {(c["index_i"], c["index_j"]) for c in road_cells(m.points, m.joints)}
+    patch = set()
+    for i in range(GRID_ROWS):
+        for j in range(GRID_COLUMNS):
+            cx, cy = cell_centre(i, j)
+            if (cx - x) ** 2 + (cy - y) ** 2 <= radius * radius and (i, j) not in roads:
+                patch.add((i, j))
+    cells = []
+    for i, j in sorted(patch):
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in patch:
+                index += weight
+        cells.append({"cell_type": cell_type, "cell_index": index, "index_i": i, "index_j": j})
+    return cells
+
+
+def comb(m, hub, arms, step=240, side=210):
+    """Roads leaving a spine through hub: arms are (offset along the spine, direction -1 or 1,
+    steps for comb_arm()); spine points are made at the hub's x, offset in y, and joined to the
+    hub. Returns the spine points by offset."""
+    hx, hy = m.at(hub)
+    spine = {0: hub}
+    for offset, direction, steps in arms:
+        if offset not in spine:
+            spine[offset] = m.point(hx, hy + offset, join=hub)
+        comb_arm(m, spine[offset], (direction * step, 0), steps, side)
+    return spine
+
+
+def stock_up(arms, length, piles=("Res_Food", "Res_Wood", "Res_Stone", "Res_Gem")):
+    """Pads every arm of a comb to length steps with stores on both sides, the piles taken in
+    turn; the arms are changed in place and returned."""
+    turn = 0
+    for _, _, steps in arms:
+        while len(steps) < length:
+            steps.append((None, piles[turn % len(piles)], piles[(turn + 1) % len(piles)]))
+            turn += 2
+    return arms

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,30 @@ INSTANTIATE_TEST_SUITE_P(Chapter5, ShippedLevel, ::testing::Range(50, 60));
 INSTANTIATE_TEST_SUITE_P(Chapter5, LoadedLevel, ::testing::Range(50, 60));
 INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevel, ::testing::Range(26, 38));
 INSTANTIATE_TEST_SUITE_P(Chapter3, LoadedLevel, ::testing::Range(26, 38));
+INSTANTIATE_TEST_SUITE_P(Chapter4, ShippedLevel, ::testing::Range(38, 50));
+INSTANTIATE_TEST_SUITE_P(Chapter4, LoadedLevel, ::testing::Range(38, 50));
+
+// The healer house greets the player with its sound, except on the levels that keep it quiet.
+struct HealerSound {
+    int level;
+    bool played;
+};
+class HealerHouseSound : public ::testing::TestWithParam<HealerSound> {};
+
+TEST_P(HealerHouseSound, IsPlayedOnlyWhereTheLevelAllows) {
+    testsupport::LevelHarness level(GAME_CONTENT_DIR);
+    ASSERT_TRUE(level.LoadAndStart(GetParam().level));
+    level.StepSeconds(1.0);
+    const auto& played = level.Audio().playedSounds;
+    EXPECT_EQ(std::count(played.begin(), played.end(), AudioClipId::healer_house) > 0,
+              GetParam().played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter4, HealerHouseSound,
+                         ::testing::Values(HealerSound{38, true}, HealerSound{47, false}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 int Count(const LDLevel& level, OT type) {
     int n = 0;
@@ -254,6 +280,56 @@ TEST_F(ContentTest, TheFirstChapterHidesArtefactsOneToSixOnceEach) {
         }
     }
     EXPECT_EQ(levelsOf, (std::vector<int>{0, 1, 1, 1, 1, 1, 1}));
+}
+
+// Chapter 4 (levels 38 to 49): the disease tutorial's cast on its first level, the chapter's
+// six artefact slots each hidden once, and a source for each of its three collection items.
+TEST_F(ContentTest, TheFourthChapterHoldsItsTutorialCastArtefactsAndItems) {
+    const auto first = ParseLevelRecord(LevelText(38));
+    ASSERT_TRUE(first.has_value());
+    const LDStartCondition& start = first->start_condition;
+    EXPECT_GT(start.diseaseEnabled, 0);
+    EXPECT_GT(start.disease_minTime, 0.0f);
+    EXPECT_GE(start.disease_maxTime, start.disease_minTime);
+    // A family of two can fall ill and still work; the healer cures, the humorist's house is
+    // the step the tutorial waits for.
+    EXPECT_GE(Count(*first, OT::Obj_House02) + Count(*first, OT::Obj_House03), 1);
+    EXPECT_GE(Count(*first, OT::Obj_HealerHouse), 1);
+    bool humoristSite = false;
+    for (const LDObject& o : first->objects) {
+        humoristSite |=
+            o.type == static_cast<int>(OT::Obj_BuildingPlace) && o.additionalInfo_1 == 7;
+    }
+    EXPECT_TRUE(humoristSite);
+    EXPECT_TRUE(HasTask(*first, TaskType::build_humorist_house01));
+
+    std::map<int, int> slots;  // artefact slot -> levels hiding it
+    std::set<OT> items;        // collection piles
+    for (int n = 38; n <= 49; ++n) {
+        const auto level = ParseLevelRecord(LevelText(n));
+        ASSERT_TRUE(level.has_value()) << "level " << n;
+        int artefacts = 0;
+        for (const LDObject& o : level->objects) {
+            if (o.type == static_cast<int>(OT::Obj_artefact)) {
+                ++artefacts;
+                ++slots[o.additionalInfo_1];
+            }
+            if (GameConsts::IsCollectionItem(static_cast<OT>(o.type)))
+                items.insert(static_cast<OT>(o.type));
+        }
+        EXPECT_LE(artefacts, 1) << "level " << n;
+        if (artefacts > 0) {
+            EXPECT_GT(level->start_condition.artefactEnabled, 0) << "level " << n;
+            EXPECT_GT(level->start_condition.showArtefact_Time, 0.0f) << "level " << n;
+        }
+    }
+    EXPECT_EQ(slots, (std::map<int, int>{{19, 1}, {20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 1}}));
+    for (OT item : {OT::Res_coll_shark_jaws, OT::Res_coll_standardvictory, OT::Res_coll_troll_club})
+        EXPECT_EQ(items.count(item), 1u) << EnumName(item);
+    // The healer houses of level 47 keep quiet, so the level has one to keep quiet.
+    const auto quiet = ParseLevelRecord(LevelText(47));
+    ASSERT_TRUE(quiet.has_value());
+    EXPECT_GE(Count(*quiet, OT::Obj_HealerHouse), 1);
 }
 
 // A small sound level: a house, a stone on the way and a pile behind it. Each case below breaks
