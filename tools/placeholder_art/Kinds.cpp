@@ -2224,7 +2224,6 @@ const std::vector<KindRule>& Rules() {
         {"sawmill", Sawmill},
         // Buildings.
         {"house", House},
-        {"symbol_", nullptr},  // icons, below
         {"mill0", Mill},
         {"quarry", Quarry},
         {"mine0", Mine},
@@ -2255,7 +2254,6 @@ const std::vector<KindRule>& Rules() {
         {"stonehenge", StandingStones},
         {"stoneheadge", StandingStones},
         {"statue", Statue},
-        {"obj_tower", Tower},
         {"tower", Tower},
         {"port", Wharf},
         {"wharf", Wharf},
