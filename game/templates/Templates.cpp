@@ -92,11 +92,12 @@ void BuildSite(engine::GameObject& root) {
     SpriteChild(root, "place", "building_place01");
 }
 
-void BuildUnit(engine::GameObject& root, Unit* unit) {
+// Each kind of unit has its own figure ("worker", "fireman", ...).
+void BuildUnit(engine::GameObject& root, Unit* unit, const char* figure) {
     engine::GameObject* model = Child(root, "model");
     unit->modelTransfrom = model->transform();
     unit->animator = model->AddComponent<FigureAnimator>();
-    model->AddComponent<toolkit::Sprite>()->SetSprite("unit");
+    model->AddComponent<toolkit::Sprite>()->SetSprite(figure);
     unit->modelShadow = Child(root, "shadow");
     unit->effect_stun = Child(root, "effect_stun", {0.0f, 80.0f, -1.0f}, false);
     unit->effect_speedBoost = Child(root, "effect_speedBoost", {}, false);
@@ -110,7 +111,7 @@ void BuildWorker(engine::GameObject& root) {
     auto* item = root.AddComponent<toolkit::TouchItem>();
     auto* worker = root.AddComponent<Worker>();
     worker->uiItem = item;
-    BuildUnit(root, worker);
+    BuildUnit(root, worker, "worker");
     engine::GameObject& model = *worker->modelTransfrom->gameObject();
     worker->pick = Child(model, "pick", {}, false);
     worker->hammer = Child(model, "hammer", {}, false);
@@ -119,7 +120,9 @@ void BuildWorker(engine::GameObject& root) {
     worker->pickEffectTransform = Child(model, "pickEffect", {20.0f, 0.0f, 0.0f})->transform();
     worker->hummerEffectTransform = Child(model, "hummerEffect", {20.0f, 0.0f, 0.0f})->transform();
     worker->axeEffectTransform = Child(model, "axeEffect", {20.0f, 0.0f, 0.0f})->transform();
-    worker->ico_res = SpriteChild(root, "ico_res", "res_food", {0.0f, 60.0f, -1.0f}, false);
+    // What the worker carries home rides on its head, a pile's picture at half size.
+    worker->ico_res = SpriteChild(root, "ico_res", "res_food", {0.0f, 50.0f, -1.0f}, false);
+    worker->ico_res->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
     model.AddComponent<WorkerAnimationEvents>()->target = worker;
 }
 
@@ -135,7 +138,7 @@ FigureAnimator::Clip MakeClip(float length, bool loop,
 // The horn loops: each round may end a horn job; the chase-off falls halfway through.
 void BuildFireman(engine::GameObject& root) {
     auto* fireman = root.AddComponent<Fireman>();
-    BuildUnit(root, fireman);
+    BuildUnit(root, fireman, "fireman");
     engine::GameObject& model = *fireman->modelTransfrom->gameObject();
     fireman->bucket =
         SpriteChild(model, "bucket", "fireman_bucket", {15.0f, 0.0f, -1.0f}, false)->gameObject();
@@ -154,7 +157,7 @@ void BuildFireman(engine::GameObject& root) {
 // One cast: the burst halfway, the end at the clip's end.
 void BuildWizard(engine::GameObject& root) {
     auto* wizard = root.AddComponent<Wizard>();
-    BuildUnit(root, wizard);
+    BuildUnit(root, wizard, "wizard");
     wizard->castClip =
         MakeClip(2.0f, false, {{1.0f, "SpawnCastEffect"}, {2.0f, "CastEffectEnded"}});
     wizard->modelTransfrom->gameObject()->AddComponent<WizardAnimationEvents>()->target = wizard;
@@ -162,7 +165,7 @@ void BuildWizard(engine::GameObject& root) {
 
 void BuildHumorist(engine::GameObject& root) {
     auto* humorist = root.AddComponent<Humorist>();
-    BuildUnit(root, humorist);
+    BuildUnit(root, humorist, "humorist");
     root.AddComponent<HumoristCollider>()->m_UnitReference = humorist;
     humorist->modelTransfrom->gameObject()->AddComponent<HumoristAnimationEvents>()->target =
         humorist;
@@ -170,7 +173,7 @@ void BuildHumorist(engine::GameObject& root) {
 
 void BuildHealer(engine::GameObject& root) {
     auto* healer = root.AddComponent<Healer>();
-    BuildUnit(root, healer);
+    BuildUnit(root, healer, "healer");
     root.AddComponent<HealerCollider>()->m_UnitReference = healer;
     healer->modelTransfrom->gameObject()->AddComponent<HealerAnimationEvents>()->target = healer;
 }

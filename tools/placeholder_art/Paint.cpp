@@ -1,5 +1,8 @@
 #include "Paint.h"
 
+#include "Canvas.h"
+#include "Kinds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,51 +11,6 @@
 namespace art {
 
 namespace {
-
-struct Rgb {
-    float r, g, b;
-};
-
-bool Has(const std::string& s, const char* part) {
-    return s.find(part) != std::string::npos;
-}
-
-template <class... P>
-bool HasAny(const std::string& s, P... parts) {
-    return (Has(s, parts) || ...);
-}
-
-// FNV-1a: the same name gives the same colour on every build.
-std::uint32_t Hash(const std::string& s) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
-
-Rgb Shade(Rgb c, float k) {
-    return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f),
-            std::clamp(c.b * k, 0.0f, 1.0f)};
-}
-
-Rgb FromHue(float hue, float s, float v) {
-    const float c = v * s;
-    const float x = c * (1.0f - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1.0f));
-    const float m = v - c;
-    Rgb o{0, 0, 0};
-    if (hue < 60)
-        o = {c, x, 0};
-    else if (hue < 120)
-        o = {x, c, 0};
-    else if (hue < 180)
-        o = {0, c, x};
-    else if (hue < 240)
-        o = {0, x, c};
-    else if (hue < 300)
-        o = {x, 0, c};
-    else
-        o = {c, 0, x};
-    return {o.r + m, o.g + m, o.b + m};
-}
 
 // A trophy not earned ("_dis") and an artefact not found ("_uncolored") are drawn as the earned
 // or found picture drained of its colour.
@@ -226,72 +184,6 @@ void DefaultSize(SpriteName& s) {
 }
 
 namespace {
-
-class Canvas {
-public:
-    Canvas(SDL_Surface* s) : surface_(s), r_(SDL_CreateSoftwareRenderer(s)) {
-        if (r_ != nullptr) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    }
-    ~Canvas() {
-        if (r_ != nullptr) SDL_DestroyRenderer(r_);
-    }
-    bool ok() const { return r_ != nullptr; }
-    float w() const { return static_cast<float>(surface_->w); }
-    float h() const { return static_cast<float>(surface_->h); }
-
-    void Polygon(const std::vector<SDL_FPoint>& p, Rgb c, float alpha = 1.0f) {
-        if (p.size() < 3) return;
-        const SDL_Color col = Col(c, alpha);
-        // A fan from the centre fills every shape that is star-shaped about it, blobs included.
-        SDL_FPoint centre{0, 0};
-        for (const SDL_FPoint& q : p) centre.x += q.x, centre.y += q.y;
-        centre.x /= static_cast<float>(p.size());
-        centre.y /= static_cast<float>(p.size());
-        std::vector<SDL_Vertex> v{{centre, col, {0, 0}}};
-        for (const SDL_FPoint& q : p) v.push_back({q, col, {0, 0}});
-        std::vector<int> idx;
-        const int n = static_cast<int>(p.size());
-        for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
-        SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
-    }
-    void Outline(const std::vector<SDL_FPoint>& p, Rgb c, float width) {
-        for (std::size_t i = 0; i < p.size(); ++i) Line(p[i], p[(i + 1) % p.size()], c, width);
-    }
-    void Line(SDL_FPoint a, SDL_FPoint b, Rgb c, float width) {
-        const float dx = b.x - a.x, dy = b.y - a.y;
-        const float len = std::sqrt(dx * dx + dy * dy);
-        if (len <= 0) return;
-        const float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
-        Polygon({{a.x + nx, a.y + ny},
-                 {b.x + nx, b.y + ny},
-                 {b.x - nx, b.y - ny},
-                 {a.x - nx, a.y - ny}},
-                c);
-    }
-    void Ellipse(float cx, float cy, float rx, float ry, Rgb c, float alpha = 1.0f) {
-        std::vector<SDL_FPoint> p;
-        for (int i = 0; i < 40; ++i) {
-            const float t = static_cast<float>(i) / 40.0f * 6.2831853f;
-            p.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
-        }
-        Polygon(p, c, alpha);
-    }
-    void Box(float x, float y, float bw, float bh, Rgb c, float alpha = 1.0f) {
-        Polygon({{x, y}, {x + bw, y}, {x + bw, y + bh}, {x, y + bh}}, c, alpha);
-    }
-    void Flush() { SDL_RenderFlush(r_); }
-
-private:
-    static SDL_Color Col(Rgb c, float a) {
-        auto ch = [](float v) {
-            return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
-        return {ch(c.r), ch(c.g), ch(c.b), ch(a)};
-    }
-    SDL_Surface* surface_;
-    SDL_Renderer* r_;
-};
 
 void PaintHouse(Canvas& c, Rgb col) {
     const float w = c.w(), h = c.h();
@@ -609,11 +501,33 @@ void PaintFlag(Canvas& c, const std::string& name) {
     }
 }
 
-// The label: the name's words, dark on a light strip at the bottom.
-void Label(SDL_Surface* target, const std::string& name, TTF_Font* font) {
+// Colours to their grey, alpha kept.
+void Desaturate(SDL_Surface* surface) {
+    if (SDL_LockSurface(surface) != 0) return;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8* px = row + x * 4;
+            const auto grey =
+                static_cast<Uint8>((px[0] * 30 + px[1] * 59 + px[2] * 11) / 100 * 3 / 4);
+            px[0] = px[1] = px[2] = grey;
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
+bool MapArt(const SpriteName& s) {
+    return s.collection == "objects" || s.collection == "units" || s.collection == "icons" ||
+           s.collection == "scenery";
+}
+
+// The words at the bottom, dark on a light strip.
+void DrawLabel(SDL_Surface* target, const std::string& name, TTF_Font* font, bool asWritten) {
     if (font == nullptr || target->w < 40 || target->h < 40) return;
     std::string words = name;
-    std::replace(words.begin(), words.end(), '_', ' ');
+    if (!asWritten) std::replace(words.begin(), words.end(), '_', ' ');
     SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(font, words.c_str(), {20, 20, 20, 255},
                                                        static_cast<Uint32>(target->w - 4));
     if (text == nullptr) return;
@@ -626,8 +540,6 @@ void Label(SDL_Surface* target, const std::string& name, TTF_Font* font) {
     SDL_BlitSurface(text, &src, target, &dst);
     SDL_FreeSurface(text);
 }
-
-}  // namespace
 
 SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
     SDL_Surface* surface =
@@ -642,84 +554,96 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
             SDL_FreeSurface(surface);
             return nullptr;
         }
-        switch (family) {
-            case Family::House:
-                PaintHouse(c, col);
-                break;
-            case Family::Building:
-                PaintBuilding(c, col);
-                break;
-            case Family::Pile:
-                PaintPile(c, col);
-                break;
-            case Family::Obstacle:
-                PaintObstacle(c, col, s.name);
-                break;
-            case Family::Plant:
-                PaintPlant(c, col);
-                break;
-            case Family::Water:
-                PaintWater(c, col);
-                break;
-            case Family::Rock:
-                PaintRock(c, col);
-                break;
-            case Family::Tile:
-                PaintTile(c, s.name);
-                break;
-            case Family::Icon:
-                PaintIcon(c, col);
-                break;
-            case Family::Figure:
-                PaintFigure(c, col);
-                break;
-            case Family::Panel:
-                PaintPanel(c, col, s.border);
-                break;
-            case Family::Solid:
-                c.Box(0, 0, c.w(), c.h(), {1, 1, 1});
-                break;
-            case Family::Bed:
-                PaintBed(c);
-                break;
-            case Family::Sprout:
-                PaintSprout(c, col);
-                break;
-            case Family::DeadTree:
-                PaintDeadTree(c);
-                break;
-            case Family::Chest:
-                PaintChest(c, col, s.name);
-                break;
-            case Family::Flag:
-                PaintFlag(c, s.name);
-                break;
-            case Family::Field:
-                PaintField(c, s.name);
-                break;
-            case Family::Horizon:
-                PaintHorizon(c, s.name);
-                break;
-            case Family::Glow:
-                // Soft rings that brighten toward the middle.
-                for (int ring = 0; ring < 6; ++ring) {
-                    const float k = 1.0f - static_cast<float>(ring) * 0.15f;
-                    c.Ellipse(c.w() * 0.5f, c.h() * 0.5f, c.w() * 0.5f * k, c.h() * 0.5f * k,
-                              {1.0f, 0.95f, 0.7f}, 0.18f);
-                }
-                break;
+        // The map's kinds, walkers and icons have pictures of their own; an artefact not yet
+        // found is its found picture drained of colour.
+        SpriteName own = s;
+        const std::string base = GreyedBase(s.name);
+        if (!base.empty()) own.name = base;
+        const bool drawn = family != Family::Glow && PaintKind(c, own);
+        if (drawn) {
+            c.Flush();
+            if (!base.empty()) Desaturate(surface);
         }
-        if (family != Family::Tile && family != Family::Glow &&
+        if (!drawn) switch (family) {
+                case Family::House:
+                    PaintHouse(c, col);
+                    break;
+                case Family::Building:
+                    PaintBuilding(c, col);
+                    break;
+                case Family::Pile:
+                    PaintPile(c, col);
+                    break;
+                case Family::Obstacle:
+                    PaintObstacle(c, col, s.name);
+                    break;
+                case Family::Plant:
+                    PaintPlant(c, col);
+                    break;
+                case Family::Water:
+                    PaintWater(c, col);
+                    break;
+                case Family::Rock:
+                    PaintRock(c, col);
+                    break;
+                case Family::Tile:
+                    PaintTile(c, s.name);
+                    break;
+                case Family::Icon:
+                    PaintIcon(c, col);
+                    break;
+                case Family::Figure:
+                    PaintFigure(c, col);
+                    break;
+                case Family::Panel:
+                    PaintPanel(c, col, s.border);
+                    break;
+                case Family::Solid:
+                    c.Box(0, 0, c.w(), c.h(), {1, 1, 1});
+                    break;
+                case Family::Bed:
+                    PaintBed(c);
+                    break;
+                case Family::Sprout:
+                    PaintSprout(c, col);
+                    break;
+                case Family::DeadTree:
+                    PaintDeadTree(c);
+                    break;
+                case Family::Chest:
+                    PaintChest(c, col, s.name);
+                    break;
+                case Family::Flag:
+                    PaintFlag(c, s.name);
+                    break;
+                case Family::Field:
+                    PaintField(c, s.name);
+                    break;
+                case Family::Horizon:
+                    PaintHorizon(c, s.name);
+                    break;
+                case Family::Glow:
+                    // Soft rings that brighten toward the middle.
+                    for (int ring = 0; ring < 6; ++ring) {
+                        const float k = 1.0f - static_cast<float>(ring) * 0.15f;
+                        c.Ellipse(c.w() * 0.5f, c.h() * 0.5f, c.w() * 0.5f * k, c.h() * 0.5f * k,
+                                  {1.0f, 0.95f, 0.7f}, 0.18f);
+                    }
+                    break;
+            }
+        if (!drawn && family != Family::Tile && family != Family::Glow &&
             HasAny(s.name, "_broken", "_destroy")) {
             PaintCrack(c);
         }
         c.Flush();
     }
     // Tiles join into ground and panels stretch: words on them would only be in the way.
-    if (family != Family::Tile && family != Family::Panel && family != Family::Solid &&
-        family != Family::Glow && family != Family::Flag && family != Family::Field &&
-        family != Family::Horizon) {
-        Label(surface, s.label.empty() ? s.name : s.label, labelFont);
+    // The map's art goes without words: a kind reads by its look, and the contact sheet
+    // (--sheet) names every picture.
+    if (!MapArt(s) && family != Family::Tile && family != Family::Panel &&
+        family != Family::Solid && family != Family::Glow && family != Family::Flag &&
+        family != Family::Field && family != Family::Horizon) {
+        DrawLabel(surface, s.label.empty() ? s.name : s.label, labelFont);
     }
     return surface;
 }

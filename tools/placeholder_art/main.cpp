@@ -2,7 +2,10 @@
 // packed into PNG atlas pages with one collection file per collection ("Sprites/<name>.txt" in
 // the format the toolkit reads).
 //
-//   placeholder_art --out DIR [--names FILE] [--content DIR]
+//   placeholder_art --out DIR [--names FILE]... [--content DIR] [--sheet DIR]
+//
+// --sheet also writes contact sheets of the map art (objects, units, icons, scenery) into DIR, each
+// picture with its sprite name under it: the map itself carries no names.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -176,11 +179,58 @@ bool WritePictures(const fs::path& out, const fs::path& content,
     return ok;
 }
 
+// Pages of cells, each a picture fitted into its cell with its sprite name under it.
+bool WriteSheets(const fs::path& folder, const std::string& name,
+                 const std::vector<art::SpriteName>& sprites) {
+    constexpr int kCell = 150, kText = 30, kColumns = 12, kRows = 10;
+    TTF_Font* font = LabelFont(0);
+    bool ok = true;
+    for (std::size_t first = 0, page = 0; first < sprites.size();
+         first += kColumns * kRows, ++page) {
+        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+            0, kColumns * kCell, kRows * (kCell + kText), 32, SDL_PIXELFORMAT_RGBA32);
+        if (sheet == nullptr) return false;
+        SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 96, 128, 80, 255));
+        for (std::size_t i = first; i < std::min(sprites.size(), first + kColumns * kRows); ++i) {
+            const art::SpriteName& s = sprites[i];
+            const int col = static_cast<int>((i - first) % kColumns);
+            const int row = static_cast<int>((i - first) / kColumns);
+            SDL_Surface* picture = art::Paint(s, nullptr);
+            if (picture == nullptr) continue;
+            const float k = std::min(1.0f, static_cast<float>(kCell - 4) /
+                                               static_cast<float>(std::max(s.width, s.height)));
+            const int w = static_cast<int>(static_cast<float>(s.width) * k);
+            const int h = static_cast<int>(static_cast<float>(s.height) * k);
+            SDL_Rect dst{col * kCell + (kCell - w) / 2, row * (kCell + kText) + (kCell - h) / 2, w,
+                         h};
+            SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+            SDL_BlitScaled(picture, nullptr, sheet, &dst);
+            SDL_FreeSurface(picture);
+            SDL_Surface* cell =
+                SDL_CreateRGBSurfaceWithFormat(0, kCell, kText, 32, SDL_PIXELFORMAT_RGBA32);
+            if (cell == nullptr) continue;
+            SDL_FillRect(cell, nullptr, SDL_MapRGBA(cell->format, 0, 0, 0, 0));
+            art::DrawLabel(cell, s.name, font, true);
+            SDL_Rect at{col * kCell, row * (kCell + kText) + kCell, kCell, kText};
+            SDL_BlitSurface(cell, nullptr, sheet, &at);
+            SDL_FreeSurface(cell);
+        }
+        const fs::path png = folder / (name + "_sheet_" + std::to_string(page) + ".png");
+        if (IMG_SavePNG(sheet, png.c_str()) != 0) {
+            std::fprintf(stderr, "placeholder_art: cannot write %s\n", png.c_str());
+            ok = false;
+        }
+        SDL_FreeSurface(sheet);
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path out;
     fs::path content;  // the packaged data, for the texts some pictures carry
+    fs::path sheets;   // where the named contact sheets go, if anywhere
     std::vector<fs::path> lists;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -188,17 +238,21 @@ int main(int argc, char** argv) {
             out = argv[i + 1];
         } else if (a == "--content") {
             content = argv[i + 1];
+        } else if (a == "--sheet") {
+            sheets = argv[i + 1];
         } else if (a == "--names") {
             lists.emplace_back(argv[i + 1]);
         } else {
             std::fprintf(stderr,
-                         "usage: placeholder_art --out DIR [--names FILE]... [--content DIR]\n");
+                         "usage: placeholder_art --out DIR [--names FILE]... [--content DIR] "
+                         "[--sheet DIR]\n");
             return 2;
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr,
-                     "usage: placeholder_art --out DIR [--names FILE]... [--content DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: placeholder_art --out DIR [--names FILE]... [--content DIR] [--sheet DIR]\n");
         return 2;
     }
     std::vector<art::SpriteName> names = art::NamesFromTables();
@@ -246,6 +300,13 @@ int main(int argc, char** argv) {
     for (const auto& [name, sprites] : collections) {
         ok = WriteCollection(folder, name, sprites) && ok;
         count += static_cast<int>(sprites.size());
+    }
+    if (!sheets.empty()) {
+        fs::create_directories(sheets, ec);
+        for (const auto& [name, sprites] : collections) {
+            if (!sprites.empty() && art::MapArt(sprites.front()))
+                ok = WriteSheets(sheets, name, sprites) && ok;
+        }
     }
     std::printf("placeholder_art: %d sprites in %zu collections under %s\n", count,
                 collections.size(), folder.c_str());
