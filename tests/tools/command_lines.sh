@@ -27,7 +27,7 @@ refuse() {
   [ "$lines" -eq 1 ] || fail "$* says $lines lines, not one"
 }
 
-for option in "--level N" "--all" "--data DIR" "--seed N" "--trace" "--help"; do
+for option in "--level N" "--all" "--data DIR" "--seed N" "--require-stars S" "--trace" "--help"; do
   expect 0 "  $option " "$autoplay" --help
 done
 for option in "--level N" "--all" "FILE" "--data DIR" "--help"; do
@@ -43,6 +43,7 @@ for tool in "$autoplay" "$levelcheck"; do
   refuse "$name: name a level" "$tool"
 done
 refuse "autoplay: --seed takes a number 0 or above, not \"x\"" "$autoplay" --seed x --level 1
+refuse "autoplay: --require-stars takes 1, 2 or 3, not \"4\"" "$autoplay" --require-stars 4 --level 1
 refuse "autoplay: the data folder \"/nonexistent\" does not exist" "$autoplay" --data /nonexistent --all
 
 # The generators run on a copy of the files they read and write, so the tree is never touched.

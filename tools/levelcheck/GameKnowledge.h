@@ -1,12 +1,16 @@
 // What the level checker learns from the game itself: which template the object registry picks
-// for a kind, and whether the task manager counts a task. Both managers belong to the active
-// scene, so a running engine (a headless one will do) must exist while the answers are asked.
+// for a kind, whether the task manager counts a task, and the data folder's settings (the hard
+// difficulty's allowance, trophies). Both managers belong to the active scene, so a running
+// engine (a headless one will do) must exist while the answers are asked.
 #pragma once
 
 #include <string>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/Templates.h"
+#include "game/data/ProjectSettings.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/templates/Templates.h"
@@ -36,6 +40,14 @@ inline Knowledge GameKnowledge() {
         tasks->ClearAll();
         return mapped;
     };
+    // Read into an instance of its own: the game's settings object stays untouched.
+    game::ProjectSettings settings;
+    if (const auto text = engine::Files::ReadAll(
+            engine::Paths::DataFolder() / std::string(game::ProjectSettings::settingsFile))) {
+        settings.ApplySettingsText(*text);
+    }
+    know.hardDelta = settings.complexityHardDelta;
+    know.trophies = settings.isTrophiesEnabled;
     return know;
 }
 
