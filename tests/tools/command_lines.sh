@@ -78,5 +78,13 @@ expect 0 "wrote content/Levels/level_02.txt" python3 "$work/tools/levels/build_l
 cmp -s "$work/content/Config/config.tsv" "$src/content/Config/config.tsv" || fail "table not mended"
 cmp -s "$work/content/Levels/level_02.txt" "$src/content/Levels/level_02.txt" || fail "level not mended"
 
+# A level won with fewer stars than --require-stars asks counts as not won: level 1 with a
+# three-star limit too short for anyone.
+mkdir -p "$work/stars"
+cp -r "$src/content/." "$work/stars/"
+sed -i 's/"end_condition_amount03": [0-9]*/"end_condition_amount03": 30/' "$work/stars/Levels/level_01.txt"
+expect 1 "level 1: won in .* [12] stars (fewer than the 3 required)" \
+  "$autoplay" --data "$work/stars" --difficulty 2 --require-stars 3 --level 1
+
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "ok"

@@ -4,6 +4,7 @@
 // engine (a headless one will do) must exist while the answers are asked.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Files.h"
@@ -29,16 +30,28 @@ inline Knowledge GameKnowledge() {
         const std::string name = registry->GetPrefab(type);
         return name != registry->prefab_baseObject && engine::Templates::IsRegistered(name);
     };
-    know.taskHasMapping = [](game::TaskType task) {
+    // What the task manager makes of a level with this one task: the slot's resource or object.
+    const auto mapping = [](game::TaskType task, bool& mapped) -> std::optional<game::ObjectType> {
         game::TaskManager* tasks = game::TaskManager::I();
-        if (!tasks) return true;
+        mapped = true;
+        if (!tasks) return std::nullopt;
         engine::LogCapture quiet;  // an unmapped task is an error line of the task manager's
         tasks->ClearAll();
         tasks->LoadData({}, {}, {game::LDTask{static_cast<int>(task), 1}}, {});
-        const bool mapped =
-            tasks->resoursesIndexes.contains(0) || tasks->objectsIndexes.contains(0);
+        mapped = tasks->resoursesIndexes.contains(0) || tasks->objectsIndexes.contains(0);
+        std::optional<game::ObjectType> object;
+        if (tasks->objectsIndexes.contains(0)) object = tasks->objectsIndexes.at(0);
         tasks->ClearAll();
+        return object;
+    };
+    know.taskHasMapping = [mapping](game::TaskType task) {
+        bool mapped = true;
+        mapping(task, mapped);
         return mapped;
+    };
+    know.taskObject = [mapping](game::TaskType task) {
+        bool mapped = true;
+        return mapping(task, mapped);
     };
     // Read into an instance of its own: the game's settings object stays untouched.
     game::ProjectSettings settings;

@@ -33,6 +33,8 @@ struct Knowledge {
     std::function<bool(game::ObjectType)> hasTemplate;
     // Whether the task counts a resource or an object type (the task manager's mapping).
     std::function<bool(game::TaskType)> taskHasMapping;
+    // The object type a task counts, if it counts one (the same mapping).
+    std::function<std::optional<game::ObjectType>(game::TaskType)> taskObject;
     // Seconds the hard difficulty takes off every star limit (settings.txt).
     int hardDelta = 0;
     // Whether trophies are on (settings.txt): the gremlins driven off are counted for them.
@@ -269,6 +271,15 @@ private:
         }
     }
 
+    // A pile that gives nothing is still worth gathering when a goal of the level counts it.
+    bool CountedByATask(ObjectType type) const {
+        if (!know_.taskObject) return false;
+        return std::any_of(
+            level_.level_tasks.begin(), level_.level_tasks.end(), [&](const game::LDTask& t) {
+                return know_.taskObject(static_cast<game::TaskType>(t.task_type)) == type;
+            });
+    }
+
     // A production row: a cycle that takes time and a product worth gathering.
     void Production(const game::LDObject& o, ObjectType type) {
         const Raw name = table_.getRawActType(type, game::ActionType::Act_Res_Product);
@@ -314,7 +325,7 @@ private:
             Job(o, type, AT::Act_Res_Take, "gathering");
             const Raw name = table_.getRawActType(type, AT::Act_Res_Take);
             const auto gives = table_.acts_gives().find(name);
-            if (o.additionalInfo_3 <= 0 &&
+            if (o.additionalInfo_3 <= 0 && !CountedByATask(type) &&
                 (gives == table_.acts_gives().end() || !GivesSomething(gives->second))) {
                 Report(Obj(o) + ": gathering it gives nothing");
             }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -602,6 +603,20 @@ TEST_F(ContentTest, CheckerLiftsTheRulesALevelNumberLifts) {
             Finds(levelcheck::CheckLevelText(forge.Text(), *table, know, number), "never advances"))
             << "level " << number;
     }
+}
+
+// A key gives nothing to the stock, but a goal that counts keys makes gathering one worth it.
+TEST_F(ContentTest, CheckerTakesAPileAGoalCountsForWorthGathering) {
+    MiniLevel keys;
+    keys.tasks = R"([{"task_type": 67, "task_amount": 1}])";
+    keys.objects = MiniObjectsAnd(R"({"id": 3, "type": 80, "object_pointId": 3})");
+    levelcheck::Knowledge know = FaultKnowledge();
+    EXPECT_TRUE(Finds(levelcheck::CheckLevelText(keys.Text(), *table, know), "gives nothing"));
+    know.taskObject = [](TaskType task) -> std::optional<OT> {
+        if (task == TaskType::gather_key) return OT::Res_Key;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(Finds(levelcheck::CheckLevelText(keys.Text(), *table, know), "gives nothing"));
 }
 
 // The artefacts across the levels: one level a slot, six slots a chapter, all 30 placed.
