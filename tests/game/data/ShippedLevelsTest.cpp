@@ -29,6 +29,7 @@
 #include "game/gui/TutorialScripts.h"
 #include "game/gui/Tutorials.h"
 #include "game/objects/ChestProduct.h"
+#include "game/scenes/TutorialLayout.h"
 #include "game/templates/Templates.h"
 #include "support/TempDir.h"
 #include "tools/levelcheck/LevelCheck.h"
@@ -403,6 +404,7 @@ Findings PointerFindings(const LDLevel& level, int n) {
     {
         engine::HeadlessEngine engine;
         RegisterTemplates();
+        RegisterTutorialTemplates();
         // Built under an inactive holder, so that the script never starts.
         engine::GameObject* holder = engine::GameObject::Create("Holder");
         holder->SetActive(false);
