@@ -113,7 +113,11 @@ TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
     for (const LDObject& o : record->objects) {
         const BaseObject* built = level.Object(o.id);
         ASSERT_NE(built, nullptr) << "object " << o.id;
-        EXPECT_EQ(built->objectType, static_cast<OT>(o.type)) << "object " << o.id;
+        // The tenth unique quest starts out as the garden tree it grows from.
+        const OT expected = o.type == static_cast<int>(OT::Obj_uniqobjquest_q10)
+                                ? OT::Obj_GardenTree
+                                : static_cast<OT>(o.type);
+        EXPECT_EQ(built->objectType, expected) << "object " << o.id;
     }
 }
 

@@ -399,6 +399,12 @@ Findings PointerFindings(const LDLevel& level, int n) {
     const auto row =
         std::find_if(table.begin(), table.end(), [n](const auto& r) { return r.targetLevel == n; });
     if (row == table.end()) return findings;
+    // A script borrowed by a later level (level 11 enters level 5's from its laboratory) points at
+    // the map of the level it was written for.
+    const bool borrowed = std::any_of(table.begin(), table.end(), [&](const auto& r) {
+        return r.targetPrefab == row->targetPrefab && r.targetLevel < n;
+    });
+    if (borrowed) return findings;
     testsupport::TempDir saves;
     engine::Paths::SetSaveFolder(saves.path());
     {
