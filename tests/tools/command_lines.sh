@@ -27,7 +27,7 @@ refuse() {
   [ "$lines" -eq 1 ] || fail "$* says $lines lines, not one"
 }
 
-for option in "--level N" "--all" "--data DIR" "--seed N" "--trace" "--help"; do
+for option in "--level N" "--all" "--data DIR" "--seed N" "--require-stars S" "--trace" "--help"; do
   expect 0 "  $option " "$autoplay" --help
 done
 for option in "--level N" "--all" "FILE" "--data DIR" "--help"; do
@@ -43,6 +43,7 @@ for tool in "$autoplay" "$levelcheck"; do
   refuse "$name: name a level" "$tool"
 done
 refuse "autoplay: --seed takes a number 0 or above, not \"x\"" "$autoplay" --seed x --level 1
+refuse "autoplay: --require-stars takes 1, 2 or 3, not \"4\"" "$autoplay" --require-stars 4 --level 1
 refuse "autoplay: the data folder \"/nonexistent\" does not exist" "$autoplay" --data /nonexistent --all
 
 # The generators run on a copy of the files they read and write, so the tree is never touched.
@@ -76,6 +77,14 @@ expect 0 "wrote content/Config/config.tsv" python3 "$work/tools/gen_action_table
 expect 0 "wrote content/Levels/level_02.txt" python3 "$work/tools/levels/build_levels.py"
 cmp -s "$work/content/Config/config.tsv" "$src/content/Config/config.tsv" || fail "table not mended"
 cmp -s "$work/content/Levels/level_02.txt" "$src/content/Levels/level_02.txt" || fail "level not mended"
+
+# A level won with fewer stars than --require-stars asks counts as not won: level 1 with a
+# three-star limit too short for anyone.
+mkdir -p "$work/stars"
+cp -r "$src/content/." "$work/stars/"
+sed -i 's/"end_condition_amount03": [0-9]*/"end_condition_amount03": 30/' "$work/stars/Levels/level_01.txt"
+expect 1 "level 1: won in .* [12] stars (fewer than the 3 required)" \
+  "$autoplay" --data "$work/stars" --difficulty 2 --require-stars 3 --level 1
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "ok"

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "WindowTestSupport.h"
 #include "app/LevelOnScreen.h"
@@ -21,12 +24,15 @@
 #include "game/gui/TasksPanel.h"
 #include "game/objects/BaseObject.h"
 #include "game/presentation/BackgroundPrerender.h"
+#include "game/presentation/EnvironmentManager.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/scenes/LevelHud.h"
 #include "game/units/Unit.h"
 #include "support/FrameChecks.h"
+#include "toolkit/Sprite.h"
+#include "tools/levelcheck/LevelCheck.h"
 
 namespace {
 
@@ -459,6 +465,75 @@ TEST_P(ShippedLevelCamera, TheWheelZoomsAndADragPans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelCamera, ::testing::Values(1, 5),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The first level of each chapter whose file is there.
+std::vector<int> ChapterFirstLevels() {
+    std::vector<int> levels;
+    for (const levelcheck::Chapter& chapter : levelcheck::kChapters) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/Levels/level_%02d.txt", chapter.first);
+        if (std::filesystem::exists(std::string(GAME_CONTENT_DIR) + name)) {
+            levels.push_back(chapter.first);
+        }
+    }
+    return levels;
+}
+
+// The colours of the room between the bars, each channel in steps of 1/16.
+std::map<int, int> MapColours(const engine::SdlImage& image) {
+    std::map<int, int> colours;
+    const auto step = [](float v) { return std::clamp(static_cast<int>(v * 16.0f), 0, 15); };
+    for (int y = kTopBarBottom + 10; y < kBottomBarTop - 10; y += 6) {
+        for (int x = 0; x < image.width; x += 6) {
+            const Color c = image.Pixel(x, y);
+            ++colours[step(c.r) * 256 + step(c.g) * 16 + step(c.b)];
+        }
+    }
+    return colours;
+}
+
+class ChapterStartOnScreen : public LevelOnScreenTest, public ::testing::WithParamInterface<int> {};
+
+// The start of a chapter's first level: the map shows, drawn over the chapter's own ground and
+// under its own horizon.
+TEST_P(ChapterStartOnScreen, ShowsTheMapOnTheChaptersGround) {
+    const int level = GetParam();
+    const int chapter = levelcheck::ChapterOf(level) + 1;
+    char name[64];
+    std::snprintf(name, sizeof name, "chapter%d_level%02d_start", chapter, level);
+    ASSERT_TRUE(StartGame(GAME_CONTENT_DIR, level));
+    ASSERT_TRUE(StartThroughTheWindows(std::string(name) + "_goal_window"));
+    Frames(30);
+    const engine::SdlImage start = Shot(name);
+
+    const std::map<int, int> colours = MapColours(start);
+    int samples = 0;
+    int commonest = 0;
+    for (const auto& [colour, n] : colours) {
+        samples += n;
+        commonest = std::max(commonest, n);
+    }
+    EXPECT_GE(colours.size(), 8u) << "the map room is (nearly) one colour";
+    EXPECT_LT(commonest * 100, samples * 90) << "one colour covers nine tenths of the map room";
+
+    const auto* background = engine::FindObjectOfType<game::Background>();
+    ASSERT_NE(background, nullptr);
+    const toolkit::Sprite* ground = background->backSprite.Get();
+    ASSERT_NE(ground, nullptr);
+    const std::string own = "ground_" + std::to_string(chapter);
+    const bool ownDrawn =
+        background->backAtlas && background->backAtlas->GetSpriteIdByName(own) >= 0;
+    // The first chapter falls back to the old ground when the art has none of its own.
+    EXPECT_EQ(ground->spriteName(), chapter == 1 && !ownDrawn ? "grounda" : own);
+    for (const auto& ref : background->topImageSprite) {
+        if (const toolkit::Sprite* horizon = ref.Get()) {
+            EXPECT_EQ(horizon->spriteName(), "background_" + std::to_string(chapter));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterStartOnScreen, ::testing::ValuesIn(ChapterFirstLevels()),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,10 +1,12 @@
 // autoplay: plays levels headless like a patient player and says whether each was won.
 //
-//   autoplay [--data DIR] [--seed N] [--difficulty D] [--trace] (--level N ... | --all)
+//   autoplay [--data DIR] [--seed N] [--difficulty D] [--require-stars S] [--trace]
+//            (--level N ... | --all)
 //
 // Reads the packaged data (DIR, else GAME_DATA_DIR, else the source tree's content/), plays each
 // level in a throwaway save folder, prints "level N: won in T s, S stars" or "level N: not won
-// after T s: <what blocked it>" per level, and exits 1 when any level was not won (2 on bad usage).
+// after T s: <what blocked it>" per level, and exits 1 when any level was not won, or won with
+// fewer stars than --require-stars asks (2 on bad usage).
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,7 +28,8 @@ namespace {
 constexpr int kLastLevel = 59;
 
 const char kUsage[] =
-    "usage: autoplay [--data DIR] [--seed N] [--difficulty D] [--trace] (--level N ... | --all)\n"
+    "usage: autoplay [--data DIR] [--seed N] [--difficulty D] [--require-stars S] [--trace]\n"
+    "                (--level N ... | --all)\n"
     "Plays levels headless like a patient player and prints one line per level:\n"
     "  \"level N: won in T s, S stars\" or \"level N: not won after T s: <what blocked it>\".\n"
     "  --level N    play level N (1 to 59); give it again for more levels\n"
@@ -35,10 +38,12 @@ const char kUsage[] =
     "content/)\n"
     "  --seed N     seed of the game's random numbers, 0 or above (default 1234)\n"
     "  --difficulty D  0 easy (no timer), 1 normal (default), 2 hard (shorter star limits)\n"
+    "  --require-stars S  count a level won with fewer than S stars (1 to 3) as not won\n"
     "  --trace      print every tap the player makes, under its level\n"
     "  --help       this text\n"
     "Each level is played in a throwaway save folder; your own save is never touched.\n"
-    "Exit status: 0 when every level was won, 1 when one was not, 2 on a bad command line.\n";
+    "Exit status: 0 when every level was won (with the stars asked for), 1 when one was not,\n"
+    "2 on a bad command line.\n";
 
 bool LevelFileExists(const std::filesystem::path& data, int number) {
     char name[32];
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
     bool trace = false;
     unsigned long long seed = 1234;
     int difficulty = 1;
+    int requiredStars = 0;
     std::filesystem::path data;
     if (const char* env = std::getenv("GAME_DATA_DIR")) data = env;
     const std::string levelNumber = "a level number from 1 to " + std::to_string(kLastLevel);
@@ -110,6 +116,11 @@ int main(int argc, char** argv) {
                 return tooloptions::Complain("autoplay", error);
             }
             difficulty = static_cast<int>(number);
+        } else if (arg == "--require-stars") {
+            if (!tooloptions::NumberArgument(argc, argv, i, "1, 2 or 3", 1, 3, number, error)) {
+                return tooloptions::Complain("autoplay", error);
+            }
+            requiredStars = static_cast<int>(number);
         } else if (arg == "--all") {
             all = true;
         } else if (arg == "--trace") {
@@ -150,9 +161,14 @@ int main(int argc, char** argv) {
         if (trace)
             player.onTap = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
         const autoplay::LevelResult result = player.Play(level);
-        std::printf("%s\n", result.Line().c_str());
+        const bool enoughStars = result.stars >= requiredStars;
+        std::string line = result.Line();
+        if (result.won && !enoughStars) {
+            line += " (fewer than the " + std::to_string(requiredStars) + " required)";
+        }
+        std::printf("%s\n", line.c_str());
         std::fflush(stdout);
-        allWon = allWon && result.won;
+        allWon = allWon && result.won && enoughStars;
     }
     return allWon ? 0 : 1;
 }

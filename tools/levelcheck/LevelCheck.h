@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <queue>
@@ -32,7 +33,34 @@ struct Knowledge {
     std::function<bool(game::ObjectType)> hasTemplate;
     // Whether the task counts a resource or an object type (the task manager's mapping).
     std::function<bool(game::TaskType)> taskHasMapping;
+    // The object type a task counts, if it counts one (the same mapping).
+    std::function<std::optional<game::ObjectType>(game::TaskType)> taskObject;
+    // Seconds the hard difficulty takes off every star limit (settings.txt).
+    int hardDelta = 0;
+    // Whether trophies are on (settings.txt): the gremlins driven off are counted for them.
+    bool trophies = true;
 };
+
+// The level numbers of the chapters, first and last.
+struct Chapter {
+    int first;
+    int last;
+};
+inline constexpr Chapter kChapters[] = {{1, 13}, {14, 25}, {26, 37}, {38, 49}, {50, 59}};
+inline constexpr int kLastLevel = 59;
+inline constexpr int kArtefactSlots = 30;
+inline constexpr int kArtefactsPerChapter = 6;
+inline constexpr int kArtefactLevelsAtLeast = 30;
+inline constexpr int kMaxTasks = 6;
+inline constexpr int kMaxUniqueItems = 6;
+
+// The chapter a level is in, counted from 0; -1 for a number outside the game.
+inline int ChapterOf(int level) {
+    for (int k = 0; k < static_cast<int>(std::size(kChapters)); ++k) {
+        if (level >= kChapters[k].first && level <= kChapters[k].last) return k;
+    }
+    return -1;
+}
 
 namespace detail {
 
@@ -144,8 +172,11 @@ inline bool GivesSomething(const game::ResourcesAmount& reward) {
 
 class Checker {
 public:
-    Checker(const game::LDLevel& level, game::ObjectsDataManager& table, const Knowledge& know)
-        : level_(level), table_(table), know_(know) {}
+    // `number` is the level's number, 0 when the file is not one of the game's levels; the
+    // rules tied to a level number are then left out.
+    Checker(const game::LDLevel& level, game::ObjectsDataManager& table, const Knowledge& know,
+            int number)
+        : level_(level), table_(table), know_(know), number_(number) {}
 
     std::vector<std::string> Run() {
         CheckPointsAndJoints();
@@ -158,6 +189,10 @@ public:
         CheckWells();
         CheckPairs();
         CheckQuests();
+        CheckEnemiesAmongObjects();
+        CheckGremlins();
+        CheckBreakdownsAndDiseases();
+        CheckArtefact();
         return std::move(problems_);
     }
 
@@ -236,6 +271,15 @@ private:
         }
     }
 
+    // A pile that gives nothing is still worth gathering when a goal of the level counts it.
+    bool CountedByATask(ObjectType type) const {
+        if (!know_.taskObject) return false;
+        return std::any_of(
+            level_.level_tasks.begin(), level_.level_tasks.end(), [&](const game::LDTask& t) {
+                return know_.taskObject(static_cast<game::TaskType>(t.task_type)) == type;
+            });
+    }
+
     // A production row: a cycle that takes time and a product worth gathering.
     void Production(const game::LDObject& o, ObjectType type) {
         const Raw name = table_.getRawActType(type, game::ActionType::Act_Res_Product);
@@ -281,14 +325,7 @@ private:
             Job(o, type, AT::Act_Res_Take, "gathering");
             const Raw name = table_.getRawActType(type, AT::Act_Res_Take);
             const auto gives = table_.acts_gives().find(name);
-            // A key brings nothing home: it is worth the gather_key goal that counts it.
-            const bool keyOfAGoal =
-                type == ObjectType::Res_Key &&
-                std::any_of(level_.level_tasks.begin(), level_.level_tasks.end(),
-                            [](const auto& t) {
-                                return t.task_type == static_cast<int>(game::TaskType::gather_key);
-                            });
-            if (o.additionalInfo_3 <= 0 && !keyOfAGoal &&
+            if (o.additionalInfo_3 <= 0 && !CountedByATask(type) &&
                 (gives == table_.acts_gives().end() || !GivesSomething(gives->second))) {
                 Report(Obj(o) + ": gathering it gives nothing");
             }
@@ -368,9 +405,14 @@ private:
     void CheckTasks() {
         const auto& tasks = level_.level_tasks;
         if (tasks.empty()) Report("the level has no task, so it cannot be won");
-        if (static_cast<int>(tasks.size()) > 6) {
-            Report("the level lists " + std::to_string(tasks.size()) +
-                   " tasks; only 6 are counted");
+        if (static_cast<int>(tasks.size()) > kMaxTasks) {
+            Report("the level lists " + std::to_string(tasks.size()) + " tasks; only " +
+                   std::to_string(kMaxTasks) + " are counted");
+        }
+        const auto& items = level_.level_uniqresources;
+        if (static_cast<int>(items.size()) > kMaxUniqueItems) {
+            Report("the level lists " + std::to_string(items.size()) + " unique items; only " +
+                   std::to_string(kMaxUniqueItems) + " are used");
         }
         for (size_t k = 0; k < tasks.size(); ++k) {
             const auto task = static_cast<game::TaskType>(tasks[k].task_type);
@@ -381,7 +423,9 @@ private:
                 continue;
             }
             if (tasks[k].task_amount <= 0) Report(name + " asks for nothing");
-            if (know_.taskHasMapping && !know_.taskHasMapping(task)) {
+            if (const auto why = NeverAdvances(task)) {
+                Report(name + " never advances: " + *why);
+            } else if (know_.taskHasMapping && !know_.taskHasMapping(task)) {
                 Report(name + " has no mapping: it never advances");
             }
             const auto built = BuiltByTask(task);
@@ -393,6 +437,48 @@ private:
         }
     }
 
+    // The goals that no play can move on, with the reason.
+    std::optional<std::string> NeverAdvances(game::TaskType task) const {
+        using T = game::TaskType;
+        const std::string_view name = game::EnumName(task);
+        if (name.starts_with("open_chest")) return "opening a chest raises no event";
+        switch (task) {
+            case T::build_tables:
+                return "the tables never complete";
+            case T::build_uniqobjquest_q2:
+                return "the quest changes its type before it is done";
+            case T::build_uniqobjquest_q21:
+                return "the quest has no job";
+            case T::build_artefact:
+                return "an artefact is collected by a tap, with no stage";
+            case T::build_heaven_forge:
+                if (number_ != 0 && number_ != 10) {
+                    return "the heaven forge is a market on every level but 10";
+                }
+                return std::nullopt;
+            case T::remove_gremlins:
+                if (!know_.trophies) return "gremlins are only counted while trophies are on";
+                return std::nullopt;
+            case T::move_big_stone:
+            case T::feed_fire:
+            case T::plant_tree01:
+            case T::plant_tree02:
+            case T::plant_tree03:
+            case T::plant_tree04:
+            case T::plant_tree05:
+            case T::plant_tree06:
+            case T::plant_tree07:
+            case T::restore_lotus:
+            case T::plant_big_tree:
+            case T::turn_on_scene:
+            case T::gather_table:
+            case T::remove_table:
+                return "nothing the game counts is mapped to it";
+            default:
+                return std::nullopt;
+        }
+    }
+
     void CheckStars() {
         const game::LDEndCondition& e = level_.end_condition;
         if (!(0 < e.end_condition_amount03 && e.end_condition_amount03 < e.end_condition_amount02 &&
@@ -401,6 +487,17 @@ private:
                    std::to_string(e.end_condition_amount03) + ", " +
                    std::to_string(e.end_condition_amount02) + ", " +
                    std::to_string(e.end_condition_amount01) + ")");
+        }
+        const int delta = know_.hardDelta;
+        for (const auto& [stars, limit] :
+             {std::pair<const char*, int>{"three-star", e.end_condition_amount03},
+              std::pair<const char*, int>{"two-star", e.end_condition_amount02},
+              std::pair<const char*, int>{"one-star", e.end_condition_amount01}}) {
+            if (limit > 0 && delta > 0 && limit <= delta) {
+                Report(std::string("the ") + stars + " limit " + std::to_string(limit) +
+                       " s is not above the hard difficulty's allowance of " +
+                       std::to_string(delta) + " s");
+            }
         }
         if (e.end_condition_total > e.end_condition_amount01) {
             Report("end_condition_total " + std::to_string(e.end_condition_total) +
@@ -480,7 +577,8 @@ private:
                        " to " + std::to_string(route[k]));
             }
         }
-        if (type == ObjectType::kObject_Enemy_Bearsmall) {
+        // On level 25 the cub leads the caged wizard away and needs no mother.
+        if (type == ObjectType::kObject_Enemy_Bearsmall && number_ != 25) {
             const bool mother = std::any_of(
                 level_.objects.begin(), level_.objects.end(), [](const game::LDObject& o) {
                     return static_cast<ObjectType>(o.type) == ObjectType::Obj_uniqobjquest_q3;
@@ -565,19 +663,37 @@ private:
     void CheckWells() {
         std::vector<const game::LDObject*> thirsty;
         std::vector<int> wells;
+        bool anyWell = false;
+        bool mendable = false;
         for (const game::LDObject& o : level_.objects) {
             const auto t = static_cast<ObjectType>(o.type);
             if (NeedsWater(t)) thirsty.push_back(&o);
-            if (GC::IsWaterColumn(t) && points_.contains(o.object_pointId)) {
-                wells.push_back(o.object_pointId);
-            }
+            if (!GC::IsWaterColumn(t) || !points_.contains(o.object_pointId)) continue;
+            anyWell = true;
+            // A broken well gives water once its build job mends it.
+            if (o.additionalInfo_1 == 1 && !HasRow(t, game::ActionType::Act_Obj_Build)) continue;
+            mendable = true;
+            wells.push_back(o.object_pointId);
         }
         if (thirsty.empty()) return;
-        if (wells.empty()) {
+        if (!anyWell) {
             for (const game::LDObject* o : thirsty) {
                 Report(Obj(*o) + " needs water, but the level has no well");
             }
             return;
+        }
+        if (!mendable) {
+            Report(Obj(*thirsty.front()) + " needs water, but every well is broken for good");
+            return;
+        }
+        // Level 27's wells start empty; only a mechanism chest fills them.
+        const bool mechanism = std::any_of(
+            level_.objects.begin(), level_.objects.end(),
+            [](const auto& o) { return GC::IsMechanism(static_cast<ObjectType>(o.type)); });
+        if (number_ == 27 && !mechanism) {
+            Report(
+                Obj(*thirsty.front()) +
+                " needs water, but the wells start empty here and no mechanism chest fills them");
         }
         const std::set<int> firemen = FiremanPoints();
         const bool reached = std::any_of(wells.begin(), wells.end(), [&](int well) {
@@ -588,8 +704,15 @@ private:
         }
     }
 
-    // Portals pair by both parameters, cableway stations by the first; one left over never
-    // carries anyone.
+    bool HasRow(ObjectType type, game::ActionType action) const {
+        const Raw name = table_.getRawActType(type, action);
+        return name != Raw::ACT_NONE && table_.acts_costs().contains(name);
+    }
+
+    // Portals pair by both parameters, cableway stations by the first (one of the two is the
+    // far station, additionalInfo_2 = 1); one left over never carries anyone. A guardian (bees,
+    // ifrit, geese) leaves when the landmark with its additionalInfo_2 (beehive, lamp, barn) is
+    // restored.
     void CheckPairs() {
         std::map<std::pair<int, int>, std::vector<const game::LDObject*>> portals;
         std::map<int, std::vector<const game::LDObject*>> stations;
@@ -604,6 +727,42 @@ private:
         for (const auto& [key, list] : stations) {
             if (list.size() % 2 == 1) {
                 Report(Obj(*list.back()) + " is a cableway station without a partner");
+                continue;
+            }
+            const auto far = std::count_if(list.begin(), list.end(), [](const game::LDObject* o) {
+                return o->additionalInfo_2 == 1;
+            });
+            if (far * 2 != static_cast<std::ptrdiff_t>(list.size())) {
+                Report(Obj(*list.front()) + ": of the cableway stations with additionalInfo_1 = " +
+                       std::to_string(key) + ", " + std::to_string(far) + " of " +
+                       std::to_string(list.size()) + " are far stations (additionalInfo_2 = 1)");
+            }
+        }
+        for (const auto& [key, list] : portals) {
+            if (key.second < 0 || key.second > 2) {
+                Report(Obj(*list.front()) + ": portal colour additionalInfo_2 = " +
+                       std::to_string(key.second) + " is none of 0, 1, 2");
+            }
+        }
+        struct Guarded {
+            ObjectType landmark;
+            ObjectType guardian;
+        };
+        static constexpr Guarded kGuarded[] = {{ObjectType::Obj_Behives, ObjectType::Obst_Bees},
+                                               {ObjectType::Obj_MagicLamp, ObjectType::Obst_Ifrit},
+                                               {ObjectType::Obj_Barn, ObjectType::Obst_Geese}};
+        // A landmark may stand alone; a guardian without its landmark is never sent off.
+        for (const Guarded& g : kGuarded) {
+            std::set<int> landmarks;
+            for (const game::LDObject& o : level_.objects) {
+                if (o.type == static_cast<int>(g.landmark)) landmarks.insert(o.additionalInfo_2);
+            }
+            for (const game::LDObject& o : level_.objects) {
+                if (o.type == static_cast<int>(g.guardian) &&
+                    !landmarks.contains(o.additionalInfo_2)) {
+                    Report(Obj(o) + " guards no " + Name(g.landmark) + " with additionalInfo_2 = " +
+                           std::to_string(o.additionalInfo_2) + ", so it is never sent off");
+                }
             }
         }
     }
@@ -640,9 +799,9 @@ private:
                     needs(o, count[O::Obj_chest08_mechanism] > 0, "a mechanism chest");
                     break;
                 case O::Obj_uniqobjquest_q8:
-                    // A fountain without a pipe number is repaired when it is placed (not on
-                    // level 24, which the checker cannot tell).
-                    if (o.additionalInfo_3 % 1000 != 0) {
+                    // A fountain without a pipe number is repaired when it is placed, but not
+                    // on level 24.
+                    if (o.additionalInfo_3 % 1000 != 0 || number_ == 24) {
                         needs(o, pipes > 0, "a pipe chest");
                     }
                     break;
@@ -674,9 +833,134 @@ private:
         }
     }
 
+    static bool IsEnemyKind(ObjectType t) {
+        return t == ObjectType::kObject_Enemy_Gremlin || t == ObjectType::kObject_Enemy_Chest ||
+               t == ObjectType::kObject_Enemy_Bearsmall;
+    }
+
+    // Enemies walk from the level's enemy list; placed among the objects they stand still.
+    void CheckEnemiesAmongObjects() {
+        for (const game::LDObject& o : level_.objects) {
+            if (IsEnemyKind(static_cast<ObjectType>(o.type))) {
+                Report(Obj(o) + " is an enemy: enemies belong in the enemies list");
+            }
+        }
+    }
+
+    // A gremlin takes only the four plain piles, and only a fireman drives it off.
+    void CheckGremlins() {
+        static constexpr ObjectType kTaken[] = {ObjectType::Res_Food, ObjectType::Res_Wood,
+                                                ObjectType::Res_Stone, ObjectType::Res_Gem};
+        const std::set<int> firemen = FiremanPoints();
+        for (const game::LDEnemyInfo& enemy : level_.enemies) {
+            if (enemy.objectType != static_cast<int>(ObjectType::kObject_Enemy_Gremlin)) continue;
+            const std::string name = "enemy " + std::to_string(enemy.id);
+            bool reached = false;
+            for (const auto& p : enemy.path.points) {
+                if (!points_.contains(p.globalPathPoint_id)) continue;
+                reached =
+                    reached || (!firemen.empty() && Reachable(firemen, false, p.globalPathPoint_id)
+                                                        .contains(p.globalPathPoint_id));
+                for (const game::LDObject& o : level_.objects) {
+                    const auto t = static_cast<ObjectType>(o.type);
+                    if (o.object_pointId != p.globalPathPoint_id || !GC::IsResource(t)) continue;
+                    if (std::find(std::begin(kTaken), std::end(kTaken), t) == std::end(kTaken)) {
+                        Report(name + " (a gremlin) walks to " + Obj(o) +
+                               ", which gremlins never take: they steal only Res_Food, Res_Wood, "
+                               "Res_Stone and Res_Gem");
+                    }
+                }
+            }
+            if (!reached) Report(name + " (a gremlin) is out of reach of every fireman house");
+        }
+    }
+
+    bool AnyObject(const std::function<bool(const game::LDObject&)>& matches) const {
+        return std::any_of(level_.objects.begin(), level_.objects.end(), matches);
+    }
+    bool PlacedOrSite(const std::function<bool(ObjectType)>& kind) const {
+        return AnyObject([&](const game::LDObject& o) {
+            const auto t = static_cast<ObjectType>(o.type);
+            if (kind(t)) return true;
+            const auto built =
+                GC::IsBuildingPlace(t) ? SiteBuilding(o.additionalInfo_1) : std::nullopt;
+            return built && kind(*built);
+        });
+    }
+
+    // Breakdowns need a production building to break, and a standing workshop stops them all;
+    // diseases need a family of two units to pick from and a healer to cure them.
+    void CheckBreakdownsAndDiseases() {
+        const game::LDStartCondition& start = level_.start_condition;
+        if (start.crashbuildenabled > 0) {
+            if (!PlacedOrSite([](ObjectType t) { return GC::IsProductionBuilding(t); })) {
+                Report("breakdowns are on, but the level has no production building to break");
+            }
+            for (const game::LDObject& o : level_.objects) {
+                if (o.type == static_cast<int>(ObjectType::Obj_WorkshopHouse01)) {
+                    Report(Obj(o) + " stands from the start, so no breakdown ever comes");
+                }
+            }
+        }
+        if (start.diseaseEnabled > 0) {
+            std::map<int, int> family;  // units by family, named by its first house type
+            for (const game::LDObject& o : level_.objects) {
+                auto t = static_cast<ObjectType>(o.type);
+                if (GC::IsBuildingPlace(t)) {
+                    const auto built = SiteBuilding(o.additionalInfo_1);
+                    if (!built) continue;
+                    t = *built;
+                }
+                if (GC::IsHealerHouse(t) || GC::IsWorkshopHouse(t)) continue;
+                const auto limit = LimitAndLevel(start, t);
+                if (!limit || !IsUnitHouse(t)) continue;
+                family[static_cast<int>(t) - limit->second + 1] += limit->second;
+            }
+            const bool pair = std::any_of(family.begin(), family.end(),
+                                          [](const auto& f) { return f.second >= 2; });
+            if (!pair) {
+                Report("diseases are on, but no family of houses has two units to fall ill");
+            }
+            if (!PlacedOrSite([](ObjectType t) { return GC::IsHealerHouse(t); })) {
+                Report("diseases are on, but the level has no healer house");
+            }
+        }
+    }
+
+    // One artefact a level, shown once: the switch and the showing time must be set, and its
+    // slot must be one of the artefact window's.
+    void CheckArtefact() {
+        const game::LDStartCondition& start = level_.start_condition;
+        std::vector<const game::LDObject*> artefacts;
+        for (const game::LDObject& o : level_.objects) {
+            if (o.type == static_cast<int>(ObjectType::Obj_artefact)) artefacts.push_back(&o);
+        }
+        if (artefacts.empty()) {
+            if (start.artefactEnabled > 0) {
+                Report("artefactEnabled is set, but the level has no Obj_artefact");
+            }
+            return;
+        }
+        const game::LDObject& first = *artefacts.front();
+        if (artefacts.size() > 1) {
+            Report("the level has " + std::to_string(artefacts.size()) +
+                   " Obj_artefact objects; only the first is ever shown");
+        }
+        if (start.artefactEnabled <= 0) Report(Obj(first) + ": artefactEnabled is not set");
+        if (start.showArtefact_Time <= 0) Report(Obj(first) + ": showArtefact_Time is not set");
+        for (const game::LDObject* a : artefacts) {
+            if (a->additionalInfo_1 < 1 || a->additionalInfo_1 > kArtefactSlots) {
+                Report(Obj(*a) +
+                       ": artefact slot additionalInfo_1 = " + std::to_string(a->additionalInfo_1) +
+                       " is not 1 to " + std::to_string(kArtefactSlots));
+            }
+        }
+    }
+
     const game::LDLevel& level_;
     game::ObjectsDataManager& table_;
     const Knowledge& know_;
+    const int number_;
     std::map<int, const game::LDPathPoint*> points_;
     std::map<int, std::vector<int>> neighbours_;
     std::vector<std::string> problems_;
@@ -684,17 +968,18 @@ private:
 
 }  // namespace detail
 
-// The findings for a parsed level; `table` must hold the action table the level is played with.
+// The findings for a parsed level; `table` must hold the action table the level is played with,
+// and `number` is the level's number in the game (0 for a file that is none of its levels).
 inline std::vector<std::string> CheckLevel(const game::LDLevel& level,
                                            game::ObjectsDataManager& table,
-                                           const Knowledge& know = {}) {
-    return detail::Checker(level, table, know).Run();
+                                           const Knowledge& know = {}, int number = 0) {
+    return detail::Checker(level, table, know, number).Run();
 }
 
 // The same for a level file's text; what the parser itself drops or refuses comes first.
 inline std::vector<std::string> CheckLevelText(std::string_view text,
                                                game::ObjectsDataManager& table,
-                                               const Knowledge& know = {}) {
+                                               const Knowledge& know = {}, int number = 0) {
     std::vector<std::string> problems;
     std::optional<game::LDLevel> level;
     {
@@ -705,7 +990,58 @@ inline std::vector<std::string> CheckLevelText(std::string_view text,
         }
     }
     if (!level) return problems;
-    for (std::string& p : CheckLevel(*level, table, know)) problems.push_back(std::move(p));
+    for (std::string& p : CheckLevel(*level, table, know, number)) problems.push_back(std::move(p));
+    return problems;
+}
+
+// The slot of the level's artefact (the first Obj_artefact's additionalInfo_1); none without one.
+inline std::optional<int> ArtefactSlot(const game::LDLevel& level) {
+    for (const game::LDObject& o : level.objects) {
+        if (o.type == static_cast<int>(game::ObjectType::Obj_artefact)) return o.additionalInfo_1;
+    }
+    return std::nullopt;
+}
+inline std::optional<int> ArtefactSlotOfText(std::string_view text) {
+    engine::LogCapture quiet;
+    const auto level = game::ParseLevelRecord(text);
+    return level ? ArtefactSlot(*level) : std::nullopt;
+}
+
+// The artefacts across the levels: each slot on one level only, the six slots of a chapter on
+// its own levels (the artefact window's pages), and, once every level is there, every slot
+// placed and at least 30 levels carrying one. `slots` maps level numbers to their slot.
+inline std::vector<std::string> CheckArtefactSlots(const std::map<int, int>& slots,
+                                                   bool everyLevel) {
+    std::vector<std::string> problems;
+    std::map<int, std::vector<int>> levelsOfSlot;
+    for (const auto& [level, slot] : slots) {
+        levelsOfSlot[slot].push_back(level);
+        const int chapter = ChapterOf(level);
+        if (slot < 1 || slot > kArtefactSlots || chapter < 0) continue;
+        const int slotChapter = (slot - 1) / kArtefactsPerChapter;
+        if (slotChapter != chapter) {
+            problems.push_back("level " + std::to_string(level) + " carries artefact slot " +
+                               std::to_string(slot) + ", which belongs to levels " +
+                               std::to_string(kChapters[slotChapter].first) + "-" +
+                               std::to_string(kChapters[slotChapter].last));
+        }
+    }
+    for (const auto& [slot, levels] : levelsOfSlot) {
+        if (levels.size() < 2) continue;
+        std::string list;
+        for (int level : levels) list += (list.empty() ? "" : ", ") + std::to_string(level);
+        problems.push_back("artefact slot " + std::to_string(slot) + " is on levels " + list);
+    }
+    if (!everyLevel) return problems;
+    for (int slot = 1; slot <= kArtefactSlots; ++slot) {
+        if (!levelsOfSlot.contains(slot)) {
+            problems.push_back("artefact slot " + std::to_string(slot) + " is on no level");
+        }
+    }
+    if (static_cast<int>(slots.size()) < kArtefactLevelsAtLeast) {
+        problems.push_back(std::to_string(slots.size()) + " levels carry an artefact; at least " +
+                           std::to_string(kArtefactLevelsAtLeast) + " must");
+    }
     return problems;
 }
 

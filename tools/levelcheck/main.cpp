@@ -6,9 +6,12 @@
 // the source tree's content/), prints one line per finding ("level 3: object 7 (...): ...")
 // and a summary line per level, and exits 1 when any level has a finding (2 on bad usage).
 // Besides the file itself it asks the game which kinds have templates and which goals count.
+// With --all it also judges the artefacts across the levels ("artefacts: ...").
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,7 @@
 
 namespace {
 
-constexpr int kLastLevel = 59;
+using levelcheck::kLastLevel;
 
 struct Target {
     std::string label;
@@ -35,13 +38,26 @@ const char kUsage[] =
     "Reports, without playing, what is wrong with level files: one line per finding and a\n"
     "summary line per level (\"level 3: no findings\").\n"
     "  --level N    check the data folder's level N (1 to 59); give it again for more levels\n"
-    "  --all        check every level the data folder has a file for\n"
-    "  FILE         check a level file anywhere, against the data folder's action table\n"
+    "  --all        check every level the data folder has a file for, and the artefacts\n"
+    "               across them (each slot on one level, six a chapter; once all 59 levels\n"
+    "               are there, every slot placed and at least 30 levels with one)\n"
+    "  FILE         check a level file anywhere, against the data folder's action table; a\n"
+    "               file named level_NN.txt is held to the rules of level NN\n"
     "  --data DIR   packaged data folder (default: GAME_DATA_DIR, else the source tree's "
     "content/)\n"
     "  --help       this text\n"
     "Exit status: 0 when nothing was found, 1 when something was, 2 on a bad command line or\n"
     "a data folder without its action table.\n";
+
+// The game's level a file stands for by its name ("level_07.txt" is level 7); 0 for none.
+int NumberOfFile(const std::filesystem::path& path) {
+    static const std::regex name(R"(level_([0-9]{2})\.txt)");
+    std::smatch match;
+    const std::string file = path.filename().string();
+    if (!std::regex_match(file, match, name)) return 0;
+    const int number = std::stoi(match[1].str());
+    return number >= 1 && number <= kLastLevel ? number : 0;
+}
 
 std::filesystem::path LevelPath(int number) {
     char name[32];
@@ -80,7 +96,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--all") {
             all = true;
         } else if (!arg.empty() && arg[0] != '-') {
-            targets.push_back({arg, arg, 0});
+            targets.push_back({arg, arg, NumberOfFile(arg)});
         } else {
             return tooloptions::UnknownOption("levelcheck", arg);
         }
@@ -117,18 +133,39 @@ int main(int argc, char** argv) {
     const levelcheck::Knowledge know = levelcheck::GameKnowledge();
 
     bool clean = true;
+    std::map<int, int> artefactSlots;
     for (const Target& target : targets) {
-        const std::filesystem::path path = target.number ? LevelPath(target.number) : target.path;
+        const std::filesystem::path path =
+            target.path.empty() ? LevelPath(target.number) : target.path;
         const auto content = engine::Files::ReadAll(path);
         const std::vector<std::string> problems =
-            content ? levelcheck::CheckLevelText(*content, table, know)
+            content ? levelcheck::CheckLevelText(*content, table, know, target.number)
                     : std::vector<std::string>{"cannot read " + path.string()};
+        if (content && target.number) {
+            if (const auto slot = levelcheck::ArtefactSlotOfText(*content)) {
+                artefactSlots[target.number] = *slot;
+            }
+        }
         for (const std::string& p : problems) {
             std::printf("%s: %s\n", target.label.c_str(), p.c_str());
         }
         const std::string summary =
             problems.empty() ? "no findings" : std::to_string(problems.size()) + " findings";
         std::printf("%s: %s\n", target.label.c_str(), summary.c_str());
+        clean &= problems.empty();
+    }
+    if (all) {
+        const bool everyLevel = static_cast<int>(targets.size()) == kLastLevel;
+        const std::vector<std::string> problems =
+            levelcheck::CheckArtefactSlots(artefactSlots, everyLevel);
+        for (const std::string& p : problems) std::printf("artefacts: %s\n", p.c_str());
+        std::string summary =
+            problems.empty() ? "no findings" : std::to_string(problems.size()) + " findings";
+        if (!everyLevel) {
+            summary += " (" + std::to_string(targets.size()) + " of " + std::to_string(kLastLevel) +
+                       " levels: the slots left unused and the count wait for the rest)";
+        }
+        std::printf("artefacts: %s\n", summary.c_str());
         clean &= problems.empty();
     }
     return clean ? 0 : 1;

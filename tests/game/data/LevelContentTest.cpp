@@ -1,11 +1,13 @@
-// The shipped levels, judged without playing them; and the level checker that judges them,
-// held to small levels with one fault each.
+// The shipped levels, judged without playing them; and the level checker that judges them, held
+// to small levels with one fault each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +38,17 @@ std::string LevelText(int number) {
     return text.value_or("");
 }
 
+// The numbers of the levels the content folder has a file for.
+std::vector<int> PresentLevels() {
+    std::vector<int> levels;
+    for (int n = 1; n <= levelcheck::kLastLevel; ++n) {
+        const std::string name =
+            (n < 10 ? "/Levels/level_0" : "/Levels/level_") + std::to_string(n) + ".txt";
+        if (std::filesystem::exists(std::string(GAME_CONTENT_DIR) + name)) levels.push_back(n);
+    }
+    return levels;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += "\n  " + line;
@@ -63,7 +76,7 @@ protected:
 TEST_P(ShippedLevel, PassesTheChecker) {
     const levelcheck::Knowledge know = levelcheck::GameKnowledge();
     const std::vector<std::string> problems =
-        levelcheck::CheckLevelText(LevelText(GetParam()), *table, know);
+        levelcheck::CheckLevelText(LevelText(GetParam()), *table, know, GetParam());
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
@@ -104,22 +117,16 @@ TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
     for (const LDObject& o : record->objects) {
         const BaseObject* built = level.Object(o.id);
         ASSERT_NE(built, nullptr) << "object " << o.id;
-        // The old oak's quest starts as a garden tree, which grows into it.
-        const OT expected = static_cast<OT>(o.type) == OT::Obj_uniqobjquest_q10
+        // The tenth unique quest starts out as the garden tree it grows from.
+        const OT expected = o.type == static_cast<int>(OT::Obj_uniqobjquest_q10)
                                 ? OT::Obj_GardenTree
                                 : static_cast<OT>(o.type);
         EXPECT_EQ(built->objectType, expected) << "object " << o.id;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevel, ::testing::Range(1, 14));
-INSTANTIATE_TEST_SUITE_P(FirstChapter, LoadedLevel, ::testing::Range(1, 14));
-INSTANTIATE_TEST_SUITE_P(Chapter5, ShippedLevel, ::testing::Range(50, 60));
-INSTANTIATE_TEST_SUITE_P(Chapter5, LoadedLevel, ::testing::Range(50, 60));
-INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevel, ::testing::Range(26, 38));
-INSTANTIATE_TEST_SUITE_P(Chapter3, LoadedLevel, ::testing::Range(26, 38));
-INSTANTIATE_TEST_SUITE_P(Chapter4, ShippedLevel, ::testing::Range(38, 50));
-INSTANTIATE_TEST_SUITE_P(Chapter4, LoadedLevel, ::testing::Range(38, 50));
+INSTANTIATE_TEST_SUITE_P(Present, ShippedLevel, ::testing::ValuesIn(PresentLevels()));
+INSTANTIATE_TEST_SUITE_P(Present, LoadedLevel, ::testing::ValuesIn(PresentLevels()));
 
 // The healer house greets the player with its sound, except on the levels that keep it quiet.
 struct HealerSound {
@@ -364,7 +371,13 @@ struct FaultCase {
     const char* what;
     void (*Break)(MiniLevel&);
     const char* finding;
+    int number = 0;  // the level's number in the game, for the rules tied to one
 };
+
+// The objects of the small level with more after them.
+std::string MiniObjectsAnd(const std::string& more) {
+    return R"([{"id": 1, "type": 3, "object_pointId": 1}, )" + more + "]";
+}
 
 const FaultCase kFaults[] = {
     {"joint to a missing point",
@@ -574,18 +587,255 @@ const FaultCase kFaults[] = {
              R"([{"id": 1, "type": 3, "object_pointId": 1}, {"id": 2, "type": 394, "object_pointId": 3}])";
      },
      "object 2 (Obj_uniqobjquest_q3) waits for a bear cub"},
+    {"star limit within the hard difficulty's allowance",
+     [](MiniLevel& l) {
+         l.stars =
+             R"({"end_condition_total": 120, "end_condition_amount03": 15, "end_condition_amount02": 90, "end_condition_amount01": 120})";
+     },
+     "the three-star limit 15 s is not above the hard difficulty's allowance of 20 s"},
+    {"more than six unique items",
+     [](MiniLevel& l) {
+         l.extra = R"(, "level_uniqresources": [)";
+         for (int item = 1; item <= 7; ++item) {
+             l.extra += std::string(item > 1 ? ", " : "") + R"({"uniqRes_name": )" +
+                        std::to_string(item) + R"(, "uniqRes_amount": 1})";
+         }
+         l.extra += "]";
+     },
+     "the level lists 7 unique items; only 6 are used"},
+    {"task of opening a chest",
+     [](MiniLevel& l) { l.tasks = R"([{"task_type": 142, "task_amount": 1}])"; },
+     "task 1 (open_chest01_simplechest) never advances: opening a chest raises no event"},
+    {"task without a mapping",
+     [](MiniLevel& l) { l.tasks = R"([{"task_type": 31, "task_amount": 1}])"; },
+     "task 1 (move_big_stone) never advances"},
+    {"heaven forge task off level 10",
+     [](MiniLevel& l) { l.tasks = R"([{"task_type": 81, "task_amount": 1}])"; },
+     "task 1 (build_heaven_forge) never advances: the heaven forge is a market", 11},
+    {"gremlin task with trophies off",
+     [](MiniLevel& l) { l.tasks = R"([{"task_type": 135, "task_amount": 1}])"; },
+     "task 1 (remove_gremlins) never advances: gremlins are only counted while trophies are on"},
+    {"enemy among the objects",
+     [](MiniLevel& l) {
+         l.objects = MiniObjectsAnd(R"({"id": 2, "type": 54, "object_pointId": 2})");
+     },
+     "object 2 (kObject_Enemy_Gremlin) is an enemy: enemies belong in the enemies list"},
+    {"gremlin sent to a pile it cannot take",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 9, "object_pointId": 1}, {"id": 3, "type": 80, "object_pointId": 3}])";
+         l.extra =
+             R"(, "enemies": [{"id": 7, "objectType": 54, "path": {"points": [{"globalPathPoint_id": 2}, {"globalPathPoint_id": 3}]}}])";
+     },
+     "enemy 7 (a gremlin) walks to object 3 (Res_Key), which gremlins never take"},
+    {"gremlin no fireman reaches",
+     [](MiniLevel& l) {
+         l.extra =
+             R"(, "enemies": [{"id": 7, "objectType": 54, "path": {"points": [{"globalPathPoint_id": 1}, {"globalPathPoint_id": 2}]}}])";
+     },
+     "enemy 7 (a gremlin) is out of reach of every fireman house"},
+    {"bear cub without a mother off level 25",
+     [](MiniLevel& l) {
+         l.extra =
+             R"(, "enemies": [{"id": 6, "objectType": 419, "path": {"points": [{"globalPathPoint_id": 1}, {"globalPathPoint_id": 2}]}}])";
+     },
+     "enemy 6 is a bear cub, but the level has no mother for it", 24},
+    {"bees without their hive",
+     [](MiniLevel& l) {
+         l.objects =
+             MiniObjectsAnd(R"({"id": 2, "type": 53, "object_pointId": 3, "additionalInfo_2": 2})");
+     },
+     "object 2 (Obst_Bees) guards no Obj_Behives with additionalInfo_2 = 2, so it is never sent "
+     "off"},
+    {"ifrit without its lamp",
+     [](MiniLevel& l) {
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 115, "object_pointId": 2, "additionalInfo_2": 1}, {"id": 3, "type": 116, "object_pointId": 3, "additionalInfo_2": 2})");
+     },
+     "object 3 (Obst_Ifrit) guards no Obj_MagicLamp with additionalInfo_2 = 2"},
+    {"geese without their barn",
+     [](MiniLevel& l) {
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 118, "object_pointId": 3, "additionalInfo_2": 4})");
+     },
+     "object 2 (Obst_Geese) guards no Obj_Barn with additionalInfo_2 = 4"},
+    {"cableway pair without a far station",
+     [](MiniLevel& l) {
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 69, "object_pointId": 2, "additionalInfo_1": 4}, {"id": 3, "type": 69, "object_pointId": 3, "additionalInfo_1": 4})");
+     },
+     "0 of 2 are far stations (additionalInfo_2 = 1)"},
+    {"portals of a colour that does not exist",
+     [](MiniLevel& l) {
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 61, "object_pointId": 2, "additionalInfo_2": 3}, {"id": 3, "type": 61, "object_pointId": 3, "additionalInfo_2": 3})");
+     },
+     "portal colour additionalInfo_2 = 3 is none of 0, 1, 2"},
+    {"water job on level 27 without a mechanism chest",
+     [](MiniLevel& l) {
+         l.objects =
+             R"([{"id": 1, "type": 9, "object_pointId": 1}, {"id": 2, "type": 117, "object_pointId": 2}, {"id": 3, "type": 50, "object_pointId": 3}])";
+     },
+     "the wells start empty here and no mechanism chest fills them", 27},
+    {"breakdowns without a production building",
+     [](MiniLevel& l) {
+         l.start =
+             R"({"house01": 1, "crashbuildenabled": 1, "crash_minTime": 20, "crash_maxTime": 40})";
+     },
+     "breakdowns are on, but the level has no production building to break"},
+    {"breakdowns with a workshop standing",
+     [](MiniLevel& l) {
+         l.start =
+             R"({"house01": 1, "mill01": 1, "crashbuildenabled": 1, "crash_minTime": 20, "crash_maxTime": 40})";
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 110, "object_pointId": 2}, {"id": 3, "type": 1, "object_pointId": 3, "additionalInfo_1": 1})");
+     },
+     "object 2 (Obj_WorkshopHouse01) stands from the start, so no breakdown ever comes"},
+    {"diseases with one unit a family",
+     [](MiniLevel& l) {
+         l.start =
+             R"({"house01": 1, "diseaseEnabled": 1, "disease_minTime": 20, "disease_maxTime": 40})";
+     },
+     "diseases are on, but no family of houses has two units to fall ill"},
+    {"diseases without a healer",
+     [](MiniLevel& l) {
+         l.start =
+             R"({"house01": 2, "diseaseEnabled": 1, "disease_minTime": 20, "disease_maxTime": 40})";
+         l.objects =
+             R"([{"id": 1, "type": 4, "object_pointId": 1}, {"id": 3, "type": 40, "object_pointId": 3}])";
+     },
+     "diseases are on, but the level has no healer house"},
+    {"artefact without the switch",
+     [](MiniLevel& l) {
+         l.start = R"({"house01": 1, "showArtefact_Time": 10})";
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 442, "object_pointId": 3, "additionalInfo_1": 4})");
+     },
+     "object 2 (Obj_artefact): artefactEnabled is not set"},
+    {"artefact shown for no time",
+     [](MiniLevel& l) {
+         l.start = R"({"house01": 1, "artefactEnabled": 1})";
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 442, "object_pointId": 3, "additionalInfo_1": 4})");
+     },
+     "object 2 (Obj_artefact): showArtefact_Time is not set"},
+    {"artefact of a slot beyond the window",
+     [](MiniLevel& l) {
+         l.start = R"({"house01": 1, "artefactEnabled": 1, "showArtefact_Time": 10})";
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 442, "object_pointId": 3, "additionalInfo_1": 31})");
+     },
+     "object 2 (Obj_artefact): artefact slot additionalInfo_1 = 31 is not 1 to 30"},
+    {"two artefacts",
+     [](MiniLevel& l) {
+         l.start = R"({"house01": 1, "artefactEnabled": 1, "showArtefact_Time": 10})";
+         l.objects = MiniObjectsAnd(
+             R"({"id": 2, "type": 442, "object_pointId": 2, "additionalInfo_1": 4}, {"id": 3, "type": 442, "object_pointId": 3, "additionalInfo_1": 5})");
+     },
+     "the level has 2 Obj_artefact objects; only the first is ever shown"},
+    {"artefact switch without an artefact",
+     [](MiniLevel& l) {
+         l.start = R"({"house01": 1, "artefactEnabled": 1, "showArtefact_Time": 10})";
+     },
+     "artefactEnabled is set, but the level has no Obj_artefact"},
+    {"fountain on level 24 without a pipe chest",
+     [](MiniLevel& l) {
+         l.objects = MiniObjectsAnd(R"({"id": 2, "type": 399, "object_pointId": 3})");
+     },
+     "object 2 (Obj_uniqobjquest_q8) waits for a pipe chest", 24},
 };
 
+// What the fault table is judged with: the shipped hard allowance, trophies off.
+levelcheck::Knowledge FaultKnowledge() {
+    levelcheck::Knowledge know;
+    know.hardDelta = 20;
+    know.trophies = false;
+    return know;
+}
+
 TEST_F(ContentTest, CheckerFindsEachFault) {
+    const levelcheck::Knowledge know = FaultKnowledge();
     for (const FaultCase& fault : kFaults) {
         MiniLevel level;
         fault.Break(level);
-        const std::vector<std::string> problems = levelcheck::CheckLevelText(level.Text(), *table);
+        const std::vector<std::string> problems =
+            levelcheck::CheckLevelText(level.Text(), *table, know, fault.number);
         bool found = false;
         for (const std::string& p : problems) found |= p.find(fault.finding) != std::string::npos;
         EXPECT_TRUE(found) << fault.what << ": expected \"" << fault.finding << "\", got"
                            << Joined(problems);
     }
+}
+
+bool Finds(const std::vector<std::string>& problems, const std::string& finding) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(finding) != std::string::npos; });
+}
+
+// Where a level's number lifts a rule: the cub of level 25 leads the wizard off without a
+// mother, and level 10 keeps its heaven forge a quest.
+TEST_F(ContentTest, CheckerLiftsTheRulesALevelNumberLifts) {
+    const levelcheck::Knowledge know = FaultKnowledge();
+    MiniLevel cub;
+    cub.extra =
+        R"(, "enemies": [{"id": 6, "objectType": 419, "path": {"points": [{"globalPathPoint_id": 1}, {"globalPathPoint_id": 2}]}}])";
+    EXPECT_FALSE(Finds(levelcheck::CheckLevelText(cub.Text(), *table, know, 25), "bear cub"));
+    MiniLevel forge;
+    forge.tasks = R"([{"task_type": 81, "task_amount": 1}])";
+    for (int number : {0, 10}) {
+        EXPECT_FALSE(
+            Finds(levelcheck::CheckLevelText(forge.Text(), *table, know, number), "never advances"))
+            << "level " << number;
+    }
+}
+
+// A key gives nothing to the stock, but a goal that counts keys makes gathering one worth it.
+TEST_F(ContentTest, CheckerTakesAPileAGoalCountsForWorthGathering) {
+    MiniLevel keys;
+    keys.tasks = R"([{"task_type": 67, "task_amount": 1}])";
+    keys.objects = MiniObjectsAnd(R"({"id": 3, "type": 80, "object_pointId": 3})");
+    levelcheck::Knowledge know = FaultKnowledge();
+    EXPECT_TRUE(Finds(levelcheck::CheckLevelText(keys.Text(), *table, know), "gives nothing"));
+    know.taskObject = [](TaskType task) -> std::optional<OT> {
+        if (task == TaskType::gather_key) return OT::Res_Key;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(Finds(levelcheck::CheckLevelText(keys.Text(), *table, know), "gives nothing"));
+}
+
+// The artefacts across the levels: one level a slot, six slots a chapter, all 30 placed.
+TEST(ArtefactSlots, AreJudgedAcrossTheLevels) {
+    std::map<int, int> sound;
+    int slot = 1;
+    for (const levelcheck::Chapter& c : levelcheck::kChapters) {
+        for (int k = 0; k < 6; ++k) sound[c.first + k] = slot++;
+    }
+    EXPECT_EQ(levelcheck::CheckArtefactSlots(sound, true), std::vector<std::string>{});
+    struct Case {
+        const char* what;
+        void (*Break)(std::map<int, int>&);
+        bool everyLevel;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"a slot twice", [](std::map<int, int>& s) { s[12] = 3; }, false,
+         "artefact slot 3 is on levels 3, 12"},
+        {"a slot off its chapter", [](std::map<int, int>& s) { s[20] = 2; }, false,
+         "level 20 carries artefact slot 2, which belongs to levels 1-13"},
+        {"a slot left out", [](std::map<int, int>& s) { s.erase(50); }, true,
+         "artefact slot 25 is on no level"},
+        {"too few levels with one", [](std::map<int, int>& s) { s.erase(55); }, true,
+         "29 levels carry an artefact; at least 30 must"},
+    };
+    for (const Case& c : cases) {
+        std::map<int, int> slots = sound;
+        c.Break(slots);
+        EXPECT_TRUE(Finds(levelcheck::CheckArtefactSlots(slots, c.everyLevel), c.finding))
+            << c.what << Joined(levelcheck::CheckArtefactSlots(slots, c.everyLevel));
+    }
+    // Until every level is there, what is missing is no finding.
+    std::map<int, int> few = {{1, 1}, {14, 7}};
+    EXPECT_EQ(levelcheck::CheckArtefactSlots(few, false), std::vector<std::string>{});
 }
 
 TEST_F(ContentTest, CheckerAsksWhatItCannotKnow) {
