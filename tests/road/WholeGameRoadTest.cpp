@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,13 +78,18 @@ struct Chapter {
     const char* name;
     int first;
     int last;
-    // Only the first level and those around the comics are played; before each, the levels
-    // between are won in the save, as a player who played them would have it.
+    // Only the levels around the comics are played; before each, the levels between are won in
+    // the save, as a player who played them would have it.
     bool chapterEndsOnly = false;
 };
 
+// The segment's name stands for it in the test list.
+void PrintTo(const Chapter& chapter, std::ostream* out) {
+    *out << chapter.name;
+}
+
 std::vector<int> LevelsOf(const Chapter& chapter) {
-    if (chapter.chapterEndsOnly) return {1, 13, 25, 37, 38, 49, 50, 59};
+    if (chapter.chapterEndsOnly) return {13, 25, 37, 38, 49, 50, 59};
     std::vector<int> levels;
     for (int level = chapter.first; level <= chapter.last; ++level) levels.push_back(level);
     return levels;
@@ -208,7 +214,7 @@ TEST_P(WholeGameRoad, EachLevelIsWonFromTheMapWithThreeStarsAndEachComicComesAtI
         Player::I().SetTutorialEnabled(std::find(copied.begin(), copied.end(), level) ==
                                        copied.end());
     };
-    int previous = chapter.first - 1;
+    int previous = chapter.first - 1;  // the last level played
     for (const int level : LevelsOf(chapter)) {
         SCOPED_TRACE("level " + std::to_string(level));
         // A comic may lead straight into the level; else it is chosen on the map.
@@ -272,10 +278,11 @@ TEST_P(WholeGameRoad, EachLevelIsWonFromTheMapWithThreeStarsAndEachComicComesAtI
 // Short enough that each runs well inside the test time limit on the sanitizer build; each chapter
 // end falls inside a segment, with its comic and the scene the comic leads to.
 const Chapter kChapters[] = {
-    {"ChapterEnds", 1, 59, true}, {"Levels01To07", 1, 7},   {"Levels08To13", 8, 13},
-    {"Levels14To19", 14, 19},     {"Levels20To25", 20, 25}, {"Levels26To31", 26, 31},
-    {"Levels32To37", 32, 37},     {"Levels38To43", 38, 43}, {"Levels44To49", 44, 49},
-    {"Levels50To54", 50, 54},     {"Levels55To59", 55, 59},
+    {"ChapterEnds", 1, 59, true}, {"Levels01To04", 1, 4},   {"Levels05To08", 5, 8},
+    {"Levels09To13", 9, 13},      {"Levels14To17", 14, 17}, {"Levels18To21", 18, 21},
+    {"Levels22To25", 22, 25},     {"Levels26To29", 26, 29}, {"Levels30To33", 30, 33},
+    {"Levels34To37", 34, 37},     {"Levels38To41", 38, 41}, {"Levels42To45", 42, 45},
+    {"Levels46To49", 46, 49},     {"Levels50To54", 50, 54}, {"Levels55To59", 55, 59},
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapters, WholeGameRoad, ::testing::ValuesIn(kChapters),

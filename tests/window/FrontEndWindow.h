@@ -24,10 +24,13 @@
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
 #include "game/gui/vhWindowManager.h"
+#include "game/objects/BaseObject.h"
+#include "game/objects/House.h"
 #include "game/rules/ActionsQueueManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/scenes/FrontendScenes.h"
+#include "game/units/Unit.h"
 #include "support/TempDir.h"
 #include "toolkit/SpriteCollection.h"
 #include "toolkit/TouchItem.h"
@@ -143,7 +146,13 @@ protected:
             if (!ready) return false;
             game::BaseObject* obj = game::ObjectsManager::I()->GetObjectById(id);
             if (obj == nullptr) continue;
-            ClickAt(engine::Camera::main()->WorldToScreenPoint(obj->transform()->position()));
+            // The map is larger than the window: the view moves to the object first, as the
+            // autoplayer's own taps do.
+            engine::Camera* camera = engine::Camera::main();
+            const engine::Vector3 at = obj->transform()->position();
+            const engine::Vector3 was = camera->transform()->position();
+            camera->transform()->SetPosition({at.x, at.y, was.z});
+            ClickAt(camera->WorldToScreenPoint(at));
             if (tasks->IsCompleted()) break;
         }
         return true;
