@@ -1,6 +1,6 @@
 // The packaged data with a file for every level of the road. The shipped folder itself once it
 // holds all of them; until then a folder of the test's own that links every other entry of the
-// shipped one and fills each missing level with a copy of a small shipped level, so the road from
+// shipped one and fills each missing level with a copy of a quick shipped level, so the road from
 // the splash to the last comic can be walked while levels are still being made.
 #pragma once
 
@@ -19,6 +19,7 @@ namespace testsupport {
 class RoadData {
 public:
     static constexpr int kLastLevel = game::Player::MAX_LEVEL;
+    static constexpr int kCopied = 4;
 
     static std::string LevelFile(int level) {
         char name[32];
@@ -48,13 +49,11 @@ public:
             fs::create_symlink(fs::absolute(shipped / "Levels" / LevelFile(level)),
                                path_ / "Levels" / LevelFile(level));
         }
-        // Each copy is the shipped level whose number is nearest below it (the first one
-        // for the levels before any), so a chapter's copies follow its own levels.
+        // Each copy is of the quickest shipped level to play, level 4, to keep the road short
+        // (of the first shipped level where there is no level 4).
+        const int from =
+            fs::exists(shipped / "Levels" / LevelFile(kCopied)) ? kCopied : present.front();
         for (int level : copied_) {
-            int from = present.front();
-            for (int p : present) {
-                if (p < level) from = p;
-            }
             fs::copy_file(shipped / "Levels" / LevelFile(from),
                           path_ / "Levels" / LevelFile(level));
         }

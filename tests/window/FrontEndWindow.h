@@ -27,6 +27,7 @@
 #include "game/objects/BaseObject.h"
 #include "game/objects/House.h"
 #include "game/rules/ActionsQueueManager.h"
+#include "game/rules/GameLogicManager.h"
 #include "game/rules/ObjectsManager.h"
 #include "game/rules/TaskManager.h"
 #include "game/scenes/FrontendScenes.h"
@@ -131,32 +132,46 @@ protected:
         return Until(started, 5);
     }
     // Clicks on the map objects by level id, each when the level is ready for it as the
-    // autoplayer waited (no job waiting, a unit free); false when the level never got ready.
+    // autoplayer waited (no job waiting, a unit free, the price in stock); a click the level
+    // turned down, the window's frames running at their own pace, is made again a little
+    // later. False when the level never got ready.
     bool PlayTaps(const std::vector<int>& taps) {
         auto* tasks = game::TaskManager::I();
         for (const int id : taps) {
-            const bool ready = Until(
-                [] {
-                    if (!game::ActionsQueueManager::I()->actionsQueue.empty()) return false;
-                    for (const auto& house : game::ObjectsManager::I()->housesList)
-                        if (house && house->haveFreeWorkers()) return true;
-                    return false;
-                },
-                120);
-            if (!ready) return false;
             game::BaseObject* obj = game::ObjectsManager::I()->GetObjectById(id);
             if (obj == nullptr) continue;
-            // The map is larger than the window: the view moves to the object first, as the
-            // autoplayer's own taps do.
-            engine::Camera* camera = engine::Camera::main();
-            const engine::Vector3 at = obj->transform()->position();
-            const engine::Vector3 was = camera->transform()->position();
-            camera->transform()->SetPosition({at.x, at.y, was.z});
-            ClickAt(camera->WorldToScreenPoint(at));
+            for (int attempt = 0; attempt < kClickAttempts; ++attempt) {
+                const bool ready = Until(
+                    [obj] {
+                        if (!game::ActionsQueueManager::I()->actionsQueue.empty()) return false;
+                        game::GameLogicManager& logic = *game::GameLogicManager::I();
+                        const game::ResourcesAmount price = logic.GetResourcesAmountForAction(
+                            logic.GetAvailableAction(obj, false), obj);
+                        if (!game::Player::I().resourcesHave.IsEnoughResources(price, false))
+                            return false;
+                        for (const auto& house : game::ObjectsManager::I()->housesList)
+                            if (house && house->haveFreeWorkers()) return true;
+                        return false;
+                    },
+                    120);
+                if (!ready) return false;
+                // The map is larger than the window: the view moves to the object first, as
+                // the autoplayer's own taps do.
+                engine::Camera* camera = engine::Camera::main();
+                const engine::Vector3 at = obj->transform()->position();
+                const engine::Vector3 was = camera->transform()->position();
+                camera->transform()->SetPosition({at.x, at.y, was.z});
+                ClickAt(camera->WorldToScreenPoint(at));
+                if (tasks->IsCompleted() || game::ActionsQueueManager::I()->HasActionFor(obj))
+                    break;
+                game::GameLogicManager::I()->ResetSelectedObject();
+                Frames(15);
+            }
             if (tasks->IsCompleted()) break;
         }
         return true;
     }
+    static constexpr int kClickAttempts = 3;
     void ClickAt(engine::Vector3 screen) {
         const int x = static_cast<int>(std::lround(screen.x));
         const int y = kHeight - static_cast<int>(std::lround(screen.y));
