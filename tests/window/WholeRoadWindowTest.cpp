@@ -97,7 +97,15 @@ protected:
         Frames(30);
         Shot(shot + "_play");
         if (!PlayTaps(taps) || !Until([] { return Shown("FinishPanel"); }, 120)) {
-            ADD_FAILURE() << "level " << level << " was not won";
+            std::string goals;
+            const game::TaskManager& tasks = *game::TaskManager::I();
+            for (int slot = 0; slot < game::TaskManager::maxNumTasks; ++slot) {
+                if (tasks.taskAmount[slot] <= 0) continue;
+                goals += " " + std::to_string(tasks.taskHaveAmount[slot]) + "/" +
+                         std::to_string(tasks.taskAmount[slot]);
+            }
+            ADD_FAILURE() << "level " << level << " was not won: " << tapProblem << "; goals"
+                          << goals;
             return "";
         }
         Frames(60);
