@@ -137,61 +137,50 @@ protected:
     // later. False when the level never got ready.
     bool PlayTaps(const std::vector<int>& taps) {
         auto* tasks = game::TaskManager::I();
-        // The window's own pace may leave a goal short (a product fewer): the moves are made
-        // again, those that still have something to do, until the level is won.
-        for (int pass = 0; pass < kPasses && !tasks->IsCompleted(); ++pass) {
-            for (const int id : taps) {
-                game::BaseObject* obj = game::ObjectsManager::I()->GetObjectById(id);
-                if (obj == nullptr) continue;
-                // A production building is tapped to hurry its product along.
-                const bool done = !obj->IsProductionBuilding() &&
-                                  game::GameLogicManager::I()->GetAvailableAction(obj, false) ==
-                                      game::ActionType::Act_None;
-                if (pass > 0 && (done || game::ActionsQueueManager::I()->HasActionFor(obj)))
-                    continue;
-                for (int attempt = 0; attempt < kClickAttempts; ++attempt) {
-                    const bool ready = Until(
-                        [obj] {
-                            if (!game::ActionsQueueManager::I()->actionsQueue.empty()) return false;
-                            game::GameLogicManager& logic = *game::GameLogicManager::I();
-                            const game::ActionType action = logic.GetAvailableAction(obj, false);
-                            const game::ResourcesAmount price =
-                                logic.GetResourcesAmountForAction(action, obj);
-                            if (!game::Player::I().resourcesHave.IsEnoughResources(price, false))
-                                return false;
-                            // The way there may still be closed by an obstacle being cleared.
-                            if (action != game::ActionType::Act_None &&
-                                (!logic.PathExists(action, obj) ||
-                                 !logic.EnoughHealthWorkers(action, obj)))
-                                return false;
-                            for (const auto& house : game::ObjectsManager::I()->housesList)
-                                if (house && house->haveFreeWorkers()) return true;
+        for (const int id : taps) {
+            game::BaseObject* obj = game::ObjectsManager::I()->GetObjectById(id);
+            if (obj == nullptr) continue;
+            for (int attempt = 0; attempt < kClickAttempts; ++attempt) {
+                const bool ready = Until(
+                    [obj] {
+                        if (!game::ActionsQueueManager::I()->actionsQueue.empty()) return false;
+                        game::GameLogicManager& logic = *game::GameLogicManager::I();
+                        const game::ActionType action = logic.GetAvailableAction(obj, false);
+                        const game::ResourcesAmount price =
+                            logic.GetResourcesAmountForAction(action, obj);
+                        if (!game::Player::I().resourcesHave.IsEnoughResources(price, false))
                             return false;
-                        },
-                        120);
-                    if (!ready) {
-                        tapProblem = "object " + std::to_string(id) + " never got ready";
+                        // The way there may still be closed by an obstacle being cleared.
+                        if (action != game::ActionType::Act_None &&
+                            (!logic.PathExists(action, obj) ||
+                             !logic.EnoughHealthWorkers(action, obj)))
+                            return false;
+                        for (const auto& house : game::ObjectsManager::I()->housesList)
+                            if (house && house->haveFreeWorkers()) return true;
                         return false;
-                    }
-                    // The map is larger than the window: the view moves to the object first, as
-                    // the autoplayer's own taps do.
-                    engine::Camera* camera = engine::Camera::main();
-                    const engine::Vector3 at = obj->transform()->position();
-                    const engine::Vector3 was = camera->transform()->position();
-                    camera->transform()->SetPosition({at.x, at.y, was.z});
-                    ClickAt(camera->WorldToScreenPoint(at));
-                    if (tasks->IsCompleted() || game::ActionsQueueManager::I()->HasActionFor(obj))
-                        break;
-                    game::GameLogicManager::I()->ResetSelectedObject();
-                    Frames(60);
+                    },
+                    120);
+                if (!ready) {
+                    tapProblem = "object " + std::to_string(id) + " never got ready";
+                    return false;
                 }
-                if (tasks->IsCompleted()) break;
+                // The map is larger than the window: the view moves to the object first, as
+                // the autoplayer's own taps do.
+                engine::Camera* camera = engine::Camera::main();
+                const engine::Vector3 at = obj->transform()->position();
+                const engine::Vector3 was = camera->transform()->position();
+                camera->transform()->SetPosition({at.x, at.y, was.z});
+                ClickAt(camera->WorldToScreenPoint(at));
+                if (tasks->IsCompleted() || game::ActionsQueueManager::I()->HasActionFor(obj))
+                    break;
+                game::GameLogicManager::I()->ResetSelectedObject();
+                Frames(60);
             }
+            if (tasks->IsCompleted()) break;
         }
         return true;
     }
     static constexpr int kClickAttempts = 5;
-    static constexpr int kPasses = 3;
     std::string tapProblem;  // why PlayTaps gave up
     void ClickAt(engine::Vector3 screen) {
         const int x = static_cast<int>(std::lround(screen.x));
