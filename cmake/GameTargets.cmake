@@ -20,9 +20,10 @@ function(game_layer_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test executable per folder of tests/, discovered by CTest under the given label.
+# One test executable per folder of tests/, discovered by CTest under the given label (and with
+# the given time limit in seconds, where its tests need longer than the usual one).
 function(game_test_suite name)
-  cmake_parse_arguments(ARG "" "LABEL;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;DIR;TIMEOUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -34,5 +35,9 @@ function(game_test_suite name)
     GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GAME_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content"
     GAME_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+  set(properties LABELS ${ARG_LABEL})
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -55,29 +55,7 @@ std::vector<int> AutoplayerTaps(int level) {
     return taps;
 }
 
-class FrontEndRoadTest : public windowtest::FrontEndWindow<> {
-protected:
-    // The autoplayer's taps, each when the level is ready for it as the autoplayer waited.
-    bool PlayTaps(const std::vector<int>& taps) {
-        auto* tasks = game::TaskManager::I();
-        for (const int id : taps) {
-            const bool ready = Until(
-                [] {
-                    if (!game::ActionsQueueManager::I()->actionsQueue.empty()) return false;
-                    for (const auto& house : game::ObjectsManager::I()->housesList)
-                        if (house && house->haveFreeWorkers()) return true;
-                    return false;
-                },
-                120);
-            if (!ready) return false;
-            game::BaseObject* obj = game::ObjectsManager::I()->GetObjectById(id);
-            if (obj == nullptr) continue;
-            ClickAt(engine::Camera::main()->WorldToScreenPoint(obj->transform()->position()));
-            if (tasks->IsCompleted()) break;
-        }
-        return true;
-    }
-};
+class FrontEndRoadTest : public windowtest::FrontEndWindow<> {};
 
 TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     const std::vector<int> taps = AutoplayerTaps(1);
@@ -133,26 +111,8 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     Shot("road_5_map");
     ASSERT_TRUE(PlayFirstLevelFromTheMap());
     Shot("road_6_level_start");
-    ASSERT_TRUE(Click("GUI/StartPanel/ButtonOk"));
-    // The story dialog, line by line.
-    const auto story = [] {
-        return game::DialogsManager::Inited() && game::DialogsManager::I()->DialogIsActive();
-    };
-    Until([&] { return story() || Shown("StartMessage"); }, 10);
-    for (int line = 0; story() && line < 40; ++line) {
-        auto* dialog = dynamic_cast<game::DialogImplementation01*>(
-            game::DialogsManager::I()->implementation.Get());
-        ASSERT_NE(dialog, nullptr);
-        dialog->clickZONE->GetComponent<toolkit::TouchItem>()->SimulateClick();
-        Frames(2);
-    }
-    // The start message follows, unless a click on the level already started it.
+    ASSERT_TRUE(StartTheLevel());
     const auto started = [] { return game::AppTimer::I()->gameTimeScale() > 0.0f; };
-    ASSERT_TRUE(Until([&] { return Shown("StartMessage") || started(); }, 5));
-    if (!started()) {
-        ASSERT_TRUE(Click("GUI/StartMessage/Content/ButtonOk"));
-    }
-    ASSERT_TRUE(Until(started, 5));
     ASSERT_TRUE(Click("GUI/BottomPanelAnchor/BottomPanel/ButtonGuide"));
     Frames(5);
     EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);

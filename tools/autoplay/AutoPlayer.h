@@ -88,6 +88,14 @@ public:
             result.blocked = "the level did not load";
             return result;
         }
+        return PlayLoaded(level, timeLimitSeconds);
+    }
+
+    // Plays the level scene that is already loaded, by the front end say, as Play does once it
+    // has loaded the level.
+    LevelResult PlayLoaded(int level, double timeLimitSeconds = 0.0) {
+        LevelResult result;
+        result.level = level;
         AnswerStartWindows();
         game::TaskManager& tasks = *game::TaskManager::I();
         result.slowestStarLimit = tasks.endConditionAmountTotal();
@@ -125,6 +133,22 @@ public:
         if (result.won) result.finishWindowStars = FinishWindowStars(result.stars);
         if (!result.won) result.blocked = WhatBlocks();
         return result;
+    }
+
+    // Presses the finish window's Continue once the window is shown, as a player leaving a won
+    // level does; false when there is no such window or button.
+    bool PressContinue() {
+        const auto shown = [] {
+            const auto* panel = engine::FindObjectOfType<game::FinishPanel>();
+            return panel != nullptr && panel->IsShowed() && WindowShown("FinishPanel");
+        };
+        if (!session_.StepUntil(shown, 15.0)) return false;
+        const auto* panel = engine::FindObjectOfType<game::FinishPanel>();
+        const engine::GameObject* group = panel ? panel->buttonGroupExpert.Get() : nullptr;
+        const bool expert = group != nullptr && group->activeSelf();
+        return PressWhenShown("FinishPanel", std::string("FinishPanel/") +
+                                                 (expert ? "ButtonsExpert" : "ButtonsNormal") +
+                                                 "/ButtonContinue");
     }
 
 private:

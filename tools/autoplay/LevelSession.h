@@ -39,10 +39,13 @@ public:
         engine::Paths::SetSaveFolder(saveFolder);
         game::Player& player = game::Player::I();
         player.Load();
-        player.AddPlayer(profile);
-        player.SelectPlayer(profile);
-        // 0 easy (no timer), 1 normal, 2 hard (every star limit shorter by the hard delta).
-        player.SelectedPlayerData().complexity = difficulty;
+        // Without a profile name the profiles are left to the front end's own windows.
+        if (!profile.empty()) {
+            player.AddPlayer(profile);
+            player.SelectPlayer(profile);
+            // 0 easy (no timer), 1 normal, 2 hard (every star limit shorter by the hard delta).
+            player.SelectedPlayerData().complexity = difficulty;
+        }
         game::RegisterGameScene();
         game::RegisterTemplates();
     }
