@@ -474,10 +474,14 @@ private:
             }
         }
         if (type == ObjectType::kObject_Enemy_Bearsmall) {
-            const bool mother = std::any_of(
-                level_.objects.begin(), level_.objects.end(), [](const game::LDObject& o) {
-                    return static_cast<ObjectType>(o.type) == ObjectType::Obj_uniqobjquest_q3;
-                });
+            // The record walks a cub to its mother, or (on the chapter's last level) the
+            // caged figure out of the cage its quest opens.
+            const bool mother = std::any_of(level_.objects.begin(), level_.objects.end(),
+                                            [](const game::LDObject& o) {
+                                                const auto kind = static_cast<ObjectType>(o.type);
+                                                return kind == ObjectType::Obj_uniqobjquest_q3 ||
+                                                       kind == ObjectType::Obj_uniqobjquest_q7;
+                                            });
             if (!mother) Report(name + " is a bear cub, but the level has no mother for it");
         }
     }

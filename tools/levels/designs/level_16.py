@@ -1,0 +1,55 @@
+"""Level 16: see tools/levels/README.md."""
+
+from kit import Map
+
+
+def enemy(eid, kind, route, delay):
+    return {"id": eid, "objectType": kind, "delay": delay,
+            "path": {"points": [{"globalPathPoint_id": p, "delay": 0, "isOneShot": False}
+                                for p in route]},
+            "conditions": {"objectsToRemove": []}}
+
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (-300, 260), "Obj_WizardHouse01")
+# East: two swamps, then the troll on the bridge of the chest in chains.
+e1 = m.step(hub, (340, 30))
+m.put("Obst_Swamp01", e1)
+e2 = m.step(e1, (320, -20))
+m.put("Obst_Swamp01", e2)
+e3 = m.step(e2, (300, 60))
+m.put("Obst_Troll", e3, a2=0)
+e4 = m.step(e3, (280, 20))
+m.spur(e4, (160, 220), "Obj_chest02_chestinchains", a2=1030)
+m.spur(e4, (200, -200), "Res_Gem")
+m.spur(e2, (40, 300), "Res_Wood")
+# South: the road the running chest takes, with food and a mill on it.
+s1 = m.step(hub, (-40, -330))
+s2 = m.step(s1, (-320, -120))
+s3 = m.step(s2, (-300, 60))
+m.spur(s1, (300, -160), "Obj_Mill01")
+m.spur(s3, (-200, 240), "Res_Food")
+m.spur(s2, (60, -280), "Res_Food")
+# West: wood and stone for the wizard's second floor.
+w1 = m.step(hub, (-380, -20))
+m.put("Obst_Wood01", w1)
+m.spur(w1, (-260, 160), "Res_Stone")
+m.spur(w1, (-280, -150), "Res_Wood")
+m.spur(hub, (80, 320), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+
+for kind, x, y in [("Env_tree_green_03", -1100, 550), ("Env_green_bush_1", 350, 560),
+                   ("Env_rock_3a", 1400, 300), ("Env_tree_green_04", 1300, -380),
+                   ("Env_flowers_1a", -1150, -250), ("Env_green_tree_2", 600, -550),
+                   ("Env_lake_1a", 850, 420), ("Env_dry_bush_1", -750, -600)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 50, "wood": 60, "stone": 30, "gem": 10, "house01": 2, "magichouse01": 2,
+           "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3]},
+    tasks=[("build_wizard_house02", 1), ("remove_troll", 1), ("remove_swamp", 2),
+           ("remove_wood", 1), ("gather_wood", 60), ("gather_food", 60)],
+    stars=(220, 300, 450),
+    extra={"enemies": [enemy(1, 73, [s3, s2, s1, s2, s3], 25)]},
+)

@@ -1,0 +1,50 @@
+"""Level 18: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (-300, 260), "Obj_WizardHouse02")
+m.spur(hub, (320, 280), "Obj_House01")
+# East: the old beehive, its bees in the meadow beside it, and the altar behind a swamp.
+e1 = m.step(hub, (380, -20))
+m.spur(e1, (60, 300), "Obj_Behives", a2=1)
+m.spur(e1, (300, 220), "Obst_Bees", a2=1)
+e2 = m.step(e1, (320, -40))
+m.put("Obst_Swamp01", e2)
+e3 = m.step(e2, (300, 40))
+m.spur(e3, (220, 200), "Obj_Altar", a2=910153322)
+m.spur(e3, (240, -180), "Obj_chest05_pilefoliage", a2=20)
+# West: a ghost haunts the road to the wood, a second troll guards the stone.
+w1 = m.step(hub, (-380, -40))
+m.put("Obst_Ghost", w1)
+w2 = m.step(w1, (-300, 40))
+m.spur(w2, (-220, 220), "Res_Wood")
+w3 = m.step(w2, (-300, -100))
+m.put("Obst_Swamp01", w3)
+w3 = m.step(w3, (-260, -60))
+m.put("Obst_Troll2", w3, a2=1)
+m.spur(w3, (-200, -220), "Res_Stone")
+m.spur(w3, (-220, 180), "Res_Gem")
+# South: a mill and the artefact.
+s1 = m.step(hub, (-20, -340))
+m.spur(s1, (-280, -120), "Obj_Mill01")
+m.spur(s1, (260, -140), "Res_Food")
+m.spur(s1, (0, -300), "Obj_artefact", a1=9)
+m.spur(s1, (520, -60), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+
+for kind, x, y in [("Env_tree_green_02", -1300, 500), ("Env_flowers_2a", -100, 560),
+                   ("Env_green_tree_1", 900, 650), ("Env_rock_2aa", 1400, -300),
+                   ("Env_dry_tree_2", -1450, -450), ("Env_green_bush_2", 600, -600),
+                   ("Env_buds_1", -500, -650), ("Env_tree_green_04", 1500, 350)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 100, "stone": 50, "gem": 15, "house01": 3, "magichouse01": 2,
+           "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3],
+           "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
+    tasks=[("restore_beehive", 1), ("restore_altar", 1), ("remove_ghost", 1),
+           ("remove_troll", 1), ("remove_swamp", 2), ("gather_wood", 60)],
+    stars=(240, 320, 480),
+)

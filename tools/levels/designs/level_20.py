@@ -1,0 +1,44 @@
+"""Level 20: see tools/levels/README.md."""
+
+from kit import Map
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House02", hub)
+m.spur(hub, (320, 280), "Obj_House02")
+# North-west: the key for the padlock lies by the road; the chest stands past a swamp.
+m.spur(hub, (-420, 80), "Res_inv_it59")
+n1 = m.step(hub, (-300, 300))
+m.put("Obst_Swamp01", n1)
+n2 = m.step(n1, (-300, 80))
+m.spur(n2, (-220, 200), "Obj_chest03_chestpadlock", a2=2030)
+m.spur(n2, (-260, -140), "Res_Wood")
+# East: the rock pass closes the way to the standing stones and the gnomes' well (q4).
+e1 = m.step(hub, (380, -30))
+m.put("Obj_Rock_pass", e1)
+e2 = m.step(e1, (320, 20))
+m.spur(e2, (180, 220), "Obj_Stoneheadge", a2=1)
+m.spur(e2, (220, -180), "Obj_uniqobjquest_q4")
+m.spur(e1, (20, 300), "Res_Stone")
+# South-west: a swamp before the quarry and the sawmill that pay for the quests.
+s1 = m.step(hub, (-60, -340))
+m.put("Obst_Swamp01", s1)
+s2 = m.step(s1, (-300, -80))
+m.spur(s2, (-220, -180), "Obj_Quarry01")
+m.spur(s2, (-260, 160), "Obj_Sawmill01")
+m.spur(s1, (300, -160), "Res_Food")
+m.spur(s1, (100, -320), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+
+for kind, x, y in [("Env_tree_green_02", -1250, 620), ("Env_green_bush_3", 100, 620),
+                   ("Env_rock_1a", 1300, 400), ("Env_tree_green_04", 1450, -300),
+                   ("Env_flowers_1", -1200, -350), ("Env_green_tree_3", 500, -600),
+                   ("Env_small_flower_2", -600, -720), ("Env_lake_1a", 700, 650)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 50, "wood": 150, "stone": 100, "gem": 10, "house01": 3, "quarry01": 1,
+           "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
+    tasks=[("build_rock_pass", 1), ("build_megalith", 1), ("build_uniqobjquest_q4", 1),
+           ("remove_swamp", 2), ("gather_stone", 60)],
+    stars=(260, 340, 500),
+)

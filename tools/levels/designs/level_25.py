@@ -1,0 +1,59 @@
+"""Level 25: see tools/levels/README.md."""
+
+from kit import Map
+
+
+def enemy(eid, kind, route, delay):
+    return {"id": eid, "objectType": kind, "delay": delay,
+            "path": {"points": [{"globalPathPoint_id": p, "delay": 0, "isOneShot": False}
+                                for p in route]},
+            "conditions": {"objectsToRemove": []}}
+
+
+m = Map()
+hub = m.point(0, 0)
+m.put("Obj_House03", hub)
+m.spur(hub, (330, 280), "Obj_House02")
+m.spur(hub, (-320, 260), "Obj_WizardHouse02")
+m.spur(hub, (40, 380), "Obj_FiremanHouse01")
+# East: the sorceress's cage (q7) past a troll and a swamp; once open, she walks home.
+e1 = m.step(hub, (380, -20))
+m.put("Obst_Troll", e1, a2=0)
+e2 = m.step(e1, (320, 30))
+m.put("Obst_Swamp01", e2)
+e3 = m.step(e2, (300, -30))
+cage = m.spur(e3, (220, 200), "Obj_uniqobjquest_q7")
+m.spur(e3, (240, -160), "Res_Gem")
+m.spur(e1, (30, 300), "Res_Food")
+# West: the honey spring (q5), whose honey the bear before the stone pile wants.
+w1 = m.step(hub, (-380, -60))
+m.spur(w1, (-40, 300), "Obj_uniqobjquest_q5")
+w2 = m.step(w1, (-320, 40))
+m.put("Obst_Bear", w2, a1=1000)
+w3 = m.step(w2, (-300, 20))
+m.put("Obst_Pit01", w3)
+w4 = m.step(w3, (-260, 40))
+m.spur(w4, (-200, 200), "Res_Stone")
+m.spur(w4, (-220, -180), "Res_Wood")
+m.spur(w2, (-20, -300), "Res_Wood")
+# South: a mine, a sawmill and a site for the humorist.
+s1 = m.step(hub, (-20, -360))
+m.spur(s1, (-280, -120), "Obj_Mine01")
+m.spur(s1, (280, -120), "Obj_Sawmill01")
+m.spur(s1, (0, -300), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+
+for kind, x, y in [("Env_tree_green_01", -1600, 600), ("Env_rock_3a", -200, 720),
+                   ("Env_green_tree_3", 950, 680), ("Env_totem_1a", 1700, -250),
+                   ("Env_dry_tree_2", -1650, -420), ("Env_green_bush_1", 650, -720),
+                   ("Env_flowers_2", -650, -720), ("Env_tree_green_03", 1650, 420)]:
+    m.decorate(kind, x, y)
+
+DESIGN = m.design(
+    start={"food": 60, "wood": 200, "stone": 150, "gem": 30, "house01": 3, "magichouse01": 2,
+           "barracks01": 1, "mine01": 1, "sawmill01": 1, "humoristhouse01": 1,
+           "availableBoosts": [1, 3]},
+    tasks=[("build_uniqobjquest_q7", 1), ("build_uniqobjquest_q5", 1), ("remove_bear", 1),
+           ("remove_troll", 1), ("remove_swamp", 1), ("remove_pit", 1)],
+    stars=(280, 360, 520),
+    extra={"enemies": [enemy(1, 419, [cage, e3, e2, e1, hub, s1], 600)]},
+)
