@@ -29,6 +29,13 @@ m.put("Obst_Wood01", s1)
 m.spur(s1, (-240, -160), "Res_Wood")
 m.spur(s1, (260, -180), "Obj_artefact", a1=7)
 m.spur(hub, (-300, -330), "Res_Food")
+# North-east: a second stone on the old road to the quarry.
+n1 = m.step(hub, (330, 330))
+m.put("Obst_Stone01", n1)
+n2 = m.step(n1, (300, 80))
+m.put("Obst_Wood01", n2)
+m.spur(n2, (260, 160), "Obj_Quarry01")
+m.spur(n2, (300, -120), "Res_Stone")
 
 for kind, x, y in [("Env_green_tree_1", -1050, 500), ("Env_green_bush_1", -400, 480),
                    ("Env_flowers_1", 350, 380), ("Env_green_tree_2", 1150, 420),
@@ -37,10 +44,10 @@ for kind, x, y in [("Env_green_tree_1", -1050, 500), ("Env_green_bush_1", -400, 
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 60, "stone": 30, "gem": 0, "house01": 2, "humoristhouse01": 1,
+    start={"food": 30, "wood": 30, "stone": 10, "gem": 0, "house01": 2, "quarry01": 1, "humoristhouse01": 1,
            "healerhouse": 1, "barracks01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 40, "showArtefact_Time": 12},
-    tasks=[("restore_healhouse", 1), ("heal_fireman", 1), ("remove_pit", 2), ("remove_stone", 1),
-           ("remove_wood", 1), ("gather_stone", 40)],
-    stars=(200, 280, 420),
+    tasks=[("restore_healhouse", 1), ("heal_fireman", 1), ("remove_pit", 2), ("remove_stone", 2),
+           ("remove_wood", 2), ("gather_stone", 60)],
+    stars=(120, 170, 260),
 )

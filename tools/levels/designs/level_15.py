@@ -42,10 +42,10 @@ for kind, x, y in [("Env_green_tree_3", -1150, 520), ("Env_green_bush_3", 420, 5
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 60, "stone": 20, "gem": 3, "house01": 2, "magichouse01": 1,
+    start={"food": 40, "wood": 40, "stone": 10, "gem": 3, "house01": 2, "magichouse01": 1,
            "quarry01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_wizard_house01", 1), ("set_table", 1), ("remove_wood", 2),
-           ("remove_stone", 1), ("gather_coll_figurinegnome", 1), ("gather_gem", 10)],
-    stars=(220, 300, 450),
+           ("remove_stone", 1), ("gather_coll_figurinegnome", 1), ("gather_gem", 16)],
+    stars=(175, 240, 360),
 )

@@ -13,9 +13,8 @@ m.put("Obst_Fern01", w1, a1=1)
 w2 = m.step(w1, (-300, 40))
 m.spur(w2, (-220, 220), "Obj_GardenTree", a2=1)
 m.spur(w2, (-260, -160), "Obj_GardenTree", a2=2)
-# East: the pond where a water lily is planted, a swamp and a sleepyhead before the book.
+# East: the pond where a water lily is planted, and a sleepyhead before the book.
 e1 = m.step(hub, (360, -30))
-m.put("Obst_Swamp01", e1)
 m.spur(e1, (40, 300), "Obst_Waterlily")
 e2 = m.step(e1, (320, 30))
 m.put("Obst_Slepyhead2", e2, spawnPoint={"x": 360, "y": -30, "z": 0})
@@ -38,9 +37,9 @@ for kind, x, y in [("Env_tree_green_01", -1250, 500), ("Env_flowers_1", -200, 56
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 60, "stone": 20, "gem": 8, "house01": 2, "barracks01": 1,
+    start={"food": 30, "wood": 10, "stone": 10, "gem": 8, "house01": 2, "barracks01": 1,
            "magichouse01": 1, "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [3]},
-    tasks=[("remove_fern", 1), ("plant_waterlily", 1), ("plant_tree", 2), ("remove_swamp", 1),
+    tasks=[("remove_fern", 1), ("plant_waterlily", 1), ("plant_tree", 2), ("gather_wood", 60),
            ("set_table", 1), ("gather_coll_fortification_book", 1)],
-    stars=(240, 320, 480),
+    stars=(145, 200, 300),
 )

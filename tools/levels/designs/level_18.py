@@ -30,7 +30,7 @@ m.spur(w3, (-220, 180), "Res_Gem")
 # South: a mill and the artefact.
 s1 = m.step(hub, (-20, -340))
 m.spur(s1, (-280, -120), "Obj_Mill01")
-m.spur(s1, (260, -140), "Res_Food")
+m.spur(s1, (260, -140), "Obj_Sawmill01")
 m.spur(s1, (0, -300), "Obj_artefact", a1=9)
 m.spur(s1, (520, -60), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 
@@ -41,10 +41,10 @@ for kind, x, y in [("Env_tree_green_02", -1300, 500), ("Env_flowers_2a", -100, 5
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 100, "stone": 50, "gem": 15, "house01": 3, "magichouse01": 2,
+    start={"food": 40, "wood": 30, "stone": 30, "gem": 12, "house01": 3, "magichouse01": 2,
            "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
     tasks=[("restore_beehive", 1), ("restore_altar", 1), ("remove_ghost", 1),
            ("remove_troll", 1), ("remove_swamp", 2), ("gather_wood", 60)],
-    stars=(240, 320, 480),
+    stars=(185, 250, 370),
 )

@@ -47,6 +47,6 @@ DESIGN = m.design(
            "mine01": 1, "humoristhouse01": 1, "availableBoosts": [1],
            "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
     tasks=[("remove_bear", 2), ("remove_wolf", 1), ("build_wizard_house03", 1),
-           ("remove_pit", 2), ("gather_gem", 15)],
-    stars=(240, 320, 480),
+           ("remove_pit", 2), ("gather_gem", 28)],
+    stars=(275, 370, 540),
 )

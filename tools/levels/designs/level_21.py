@@ -49,10 +49,10 @@ for kind, x, y in [("Env_tree_green_03", -1350, 560), ("Env_flowers_2", -250, 65
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 200, "stone": 120, "gem": 20, "house01": 3, "barracks01": 1,
+    start={"food": 60, "wood": 160, "stone": 60, "gem": 20, "house01": 3, "barracks01": 1,
            "quarry01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q3", 1), ("build_obelisk", 1), ("plant_tree", 2),
-           ("remove_pit", 2), ("gather_coll_harpy_helmet", 1), ("gather_stone", 40)],
-    stars=(280, 360, 520),
+           ("remove_pit", 2), ("gather_coll_harpy_helmet", 1), ("gather_stone", 60)],
+    stars=(175, 240, 360),
     extra={"enemies": [enemy(1, 419, [w3, w2, w1, mother], 40)]},
 )

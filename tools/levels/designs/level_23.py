@@ -40,10 +40,10 @@ for kind, x, y in [("Env_tree_green_03", -1350, 600), ("Env_flowers_2a", -150, 6
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 250, "stone": 180, "gem": 30, "house01": 3, "barracks01": 1,
+    start={"food": 60, "wood": 70, "stone": 40, "gem": 10, "house01": 3, "barracks01": 1,
            "sawmill01": 2, "quarry01": 2, "availableBoosts": [1, 3],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_sawmill02", 1), ("build_quarry02", 1), ("remove_pit", 2),
            ("remove_swamp", 2), ("gather_wood", 60), ("gather_stone", 80)],
-    stars=(300, 380, 540),
+    stars=(140, 190, 280),
 )

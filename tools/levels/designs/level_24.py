@@ -38,9 +38,9 @@ for kind, x, y in [("Env_fountain_1", -1300, 600), ("Env_flowers_1", -150, 680),
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 200, "stone": 120, "gem": 25, "house01": 3, "barracks01": 1,
+    start={"food": 60, "wood": 120, "stone": 30, "gem": 25, "house01": 3, "barracks01": 1,
            "quarry01": 1, "mill01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q8", 1), ("gather_inv_it36", 1), ("remove_stone", 2),
-           ("build_bridge", 2), ("gather_stone", 60)],
-    stars=(280, 360, 520),
+           ("build_bridge", 2), ("gather_stone", 150)],
+    stars=(185, 250, 370),
 )

@@ -31,14 +31,14 @@ m.spur(w1, (-40, 300), "Obj_uniqobjquest_q5")
 w2 = m.step(w1, (-320, 40))
 m.put("Obst_Bear", w2, a1=1000)
 w3 = m.step(w2, (-300, 20))
-m.put("Obst_Pit01", w3)
+m.put("Obst_Swamp01", w3)
 w4 = m.step(w3, (-260, 40))
 m.spur(w4, (-200, 200), "Res_Stone")
 m.spur(w4, (-220, -180), "Res_Wood")
 m.spur(w2, (-20, -300), "Res_Wood")
 # South: a mine, a sawmill and a site for the humorist.
 s1 = m.step(hub, (-20, -360))
-m.spur(s1, (-280, -120), "Obj_Mine01")
+m.spur(s1, (-280, -120), "Obj_Quarry01")
 m.spur(s1, (280, -120), "Obj_Sawmill01")
 m.spur(s1, (0, -300), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 
@@ -49,11 +49,11 @@ for kind, x, y in [("Env_tree_green_01", -1600, 600), ("Env_rock_3a", -200, 720)
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 200, "stone": 150, "gem": 30, "house01": 3, "magichouse01": 2,
-           "barracks01": 1, "mine01": 1, "sawmill01": 1, "humoristhouse01": 1,
+    start={"food": 60, "wood": 40, "stone": 20, "gem": 4, "house01": 3, "magichouse01": 2,
+           "barracks01": 1, "quarry01": 1, "sawmill01": 1, "humoristhouse01": 1,
            "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q7", 1), ("build_uniqobjquest_q5", 1), ("remove_bear", 1),
-           ("remove_troll", 1), ("remove_swamp", 1), ("remove_pit", 1)],
-    stars=(280, 360, 520),
+           ("remove_troll", 1), ("remove_swamp", 2), ("gather_wood", 90)],
+    stars=(265, 360, 520),
     extra={"enemies": [enemy(1, 419, [cage, e3, e2, e1, hub, s1], 600)]},
 )
