@@ -97,9 +97,6 @@ public:
             // A tutorial step is read, then its button pressed; while it holds the level, the
             // level waits.
             if (FollowTutorial(frame)) {
-                // A tutorial that holds the level for a running chest waits for it to be
-                // caught: the arrow shows it, and the player taps it.
-                if (frame % kLookAgainFrames == 0) FaceEnemies();
                 session_.Step();
                 continue;
             }
