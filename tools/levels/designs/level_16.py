@@ -46,7 +46,7 @@ for kind, x, y in [("Env_tree_green_03", -1100, 550), ("Env_green_bush_1", 350, 
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 30, "wood": 40, "stone": 20, "gem": 10, "house01": 2, "magichouse01": 2,
+    start={"food": 30, "wood": 40, "stone": 20, "gem": 12, "house01": 2, "magichouse01": 2,
            "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3]},
     tasks=[("build_wizard_house02", 1), ("remove_troll", 1), ("remove_swamp", 2),
            ("remove_wood", 1), ("gather_wood", 70), ("gather_food", 80)],

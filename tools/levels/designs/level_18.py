@@ -41,7 +41,7 @@ for kind, x, y in [("Env_tree_green_02", -1300, 500), ("Env_flowers_2a", -100, 5
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 40, "wood": 30, "stone": 30, "gem": 12, "house01": 3, "magichouse01": 2,
+    start={"food": 40, "wood": 30, "stone": 30, "gem": 16, "house01": 3, "magichouse01": 2,
            "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
     tasks=[("restore_beehive", 1), ("restore_altar", 1), ("remove_ghost", 1),

@@ -36,7 +36,7 @@ for kind, x, y in [("Env_tree_green_02", -1250, 620), ("Env_green_bush_3", 100, 
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 50, "wood": 120, "stone": 40, "gem": 10, "house01": 3, "quarry01": 1,
+    start={"food": 50, "wood": 170, "stone": 40, "gem": 10, "house01": 3, "quarry01": 1,
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_rock_pass", 1), ("build_megalith", 1), ("build_uniqobjquest_q4", 1),
            ("remove_swamp", 2), ("gather_stone", 100)],

@@ -38,7 +38,7 @@ for kind, x, y in [("Env_tree_green_01", -1300, 600), ("Env_rock_1aa", -200, 650
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 20, "wood": 220, "stone": 150, "gem": 25, "house01": 3, "barracks01": 1,
+    start={"food": 20, "wood": 280, "stone": 190, "gem": 25, "house01": 3, "barracks01": 1,
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [1],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_uniqobjquest_q1", 1), ("build_uniqobjquest_q6", 1), ("build_flyship", 1),

@@ -49,7 +49,7 @@ for kind, x, y in [("Env_tree_green_01", -1600, 600), ("Env_rock_3a", -200, 720)
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 60, "wood": 40, "stone": 20, "gem": 4, "house01": 3, "magichouse01": 2,
+    start={"food": 60, "wood": 40, "stone": 50, "gem": 8, "house01": 3, "magichouse01": 2,
            "barracks01": 1, "quarry01": 1, "sawmill01": 1, "humoristhouse01": 1,
            "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q7", 1), ("build_uniqobjquest_q5", 1), ("remove_bear", 1),
