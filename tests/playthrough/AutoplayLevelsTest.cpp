@@ -10,7 +10,10 @@
 #include "game/data/GameData.h"
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
+#include "game/gui/TutorialScripts.h"
 #include "game/gui/Tutorials.h"
+#include "game/objects/QuestObject.h"
+#include "game/units/BearSmall.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -25,11 +28,53 @@ using autoplay::LevelSession;
 
 class ShippedLevelAutoplay : public ::testing::TestWithParam<int> {};
 
+bool HasTutorialRow(int level) {
+    for (const auto& row : game::ShippedTutorialTable()) {
+        if (row.targetLevel == level) return true;
+    }
+    return false;
+}
+
+game::QuestObject* FirstQuest(game::ObjectType type) {
+    for (game::QuestObject* quest : engine::FindObjectsOfType<game::QuestObject>()) {
+        if (quest->GetObjectType() == type) return quest;
+    }
+    return nullptr;
+}
+
+// What a level's own kinds leave behind once it is won, where the level is the one that shows
+// them.
+void ExpectLevelOwnOutcome(int level) {
+    using OT = game::ObjectType;
+    if (level == 22) {
+        // The smithy's routine, once the quest is done, earns its trophy.
+        const auto trophy = static_cast<std::size_t>(game::AchievementType::Gremlin100);
+        EXPECT_GT(game::Player::I().achievements()[trophy], 0);
+    }
+    if (level == 24) {
+        // The fountain mended by the pipe chest paid its item at its second stage.
+        const game::QuestObject* fountain = FirstQuest(OT::Obj_uniqobjquest_q8);
+        ASSERT_NE(fountain, nullptr);
+        EXPECT_TRUE(fountain->IsComplited());
+        EXPECT_GE(game::Player::I().resourcesHave[game::ResourceType::Res_inv_it36], 1);
+    }
+    if (level == 25) {
+        // The cage opened, the figure walked out and has left the map.
+        const game::QuestObject* cage = FirstQuest(OT::Obj_uniqobjquest_q7);
+        ASSERT_NE(cage, nullptr);
+        EXPECT_TRUE(cage->IsComplited());
+        EXPECT_TRUE(engine::FindObjectsOfType<game::BearSmall>().empty());
+    }
+}
+
 TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const int level = GetParam();
     engine::LogCapture log;
     testsupport::TempDir saves;
-    LevelSession session(GAME_CONTENT_DIR, saves.path());
+    // The first levels are played at the normal difficulty; the later chapters at the hard one,
+    // where every star limit is shorter, and they must still give three stars.
+    const bool firstLevels = level <= 5;
+    LevelSession session(GAME_CONTENT_DIR, saves.path(), 1234, "Tester", firstLevels ? 1 : 2);
     AutoPlayer autoplayer(session);
     // Every arrow and button of a step read stands on the map object it names.
     int pointersOnObjects = 0;
@@ -47,18 +92,29 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     };
     const LevelResult result = autoplayer.Play(level);
-    EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    if (firstLevels) {
+        EXPECT_GT(pointersOnObjects, 0) << "the tutorial points at the map";
+    }
 
     ASSERT_TRUE(result.won) << result.Line();
+    if (!firstLevels) {
+        EXPECT_EQ(result.stars, 3) << result.Line();
+    }
     // Each first level has a tutorial, played along to its end: it started with the clock and
-    // shows nothing more once the level is won. The story dialog, read, is closed.
+    // shows nothing more once the level is won; a later level's tutorial, if it has one, shows
+    // nothing more either. The story dialog, read, is closed.
     ASSERT_TRUE(game::TutorialsManager::Inited());
     const game::TutorialImplementation* tutorial =
         game::TutorialsManager::I()->implementation.Get();
-    ASSERT_NE(tutorial, nullptr);
-    EXPECT_GT(tutorial->curTutorialIndex, 0);
-    EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    if (firstLevels || HasTutorialRow(level)) {
+        ASSERT_NE(tutorial, nullptr);
+        if (firstLevels) {
+            EXPECT_GT(tutorial->curTutorialIndex, 0);
+        }
+        EXPECT_EQ(tutorial->CurrentStep(), nullptr);
+    }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
+    ExpectLevelOwnOutcome(level);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
     EXPECT_GE(result.stars, 1) << result.Line();
@@ -86,7 +142,7 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     EXPECT_EQ(profile->achievements, player.achievements());
     // Levels 1 and 3 have the player build the first sawmill, which earns its trophy.
     const bool sawmill = level == 1 || level == 3;
-    for (int k = 0; k < static_cast<int>(game::AchievementType::MAX); ++k) {
+    for (int k = 0; firstLevels && k < static_cast<int>(game::AchievementType::MAX); ++k) {
         const auto type = static_cast<game::AchievementType>(k);
         EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0,
                   sawmill && type == game::AchievementType::Sawmiller)
@@ -95,6 +151,8 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelAutoplay, ::testing::Range(1, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(SecondChapter, ShippedLevelAutoplay, ::testing::Range(14, 26),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {
