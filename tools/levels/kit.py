@@ -249,3 +249,28 @@ def render(record):
     return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
+
+
+def patch(kind, x, y, rings=1):
+    """Ground cells of one kind (water, limestone, ...) around a map point: the nearest cell and
+    every cell within the given number of steps of it, as (kind, i, j) tuples for "ground"."""
+    centre = nearest_cell(x, y)
+    if centre is None:
+        return []
+    cells, frontier = {centre}, {centre}
+    for _ in range(rings):
+        step = set()
+        for i, j in frontier:
+            for (di, dj), _weight in NEIGHBOURS:
+                n = (i + di, j + dj)
+                if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in cells:
+                    step.add(n)
+        cells |= step
+        frontier = step
+    return [(kind, i, j) for i, j in sorted(cells)]
+
+
+def off_roads(cells, points, joints):
+    """The ground cells that no road runs over, so that a patch never hides a walk."""
+    road = {(c["index_i"], c["index_j"]) for c in road_cells(points, joints)}
+    return [c for c in cells if (c[1], c[2]) not in road]

@@ -1,6 +1,6 @@
 """Level 14: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -36,7 +36,19 @@ n2 = m.step(n1, (300, 80))
 m.put("Obst_Wood01", n2)
 m.spur(n2, (260, 160), "Obj_Quarry01")
 m.spur(n2, (300, -120), "Res_Stone")
+# North-west: a small house, a mill and a fallen tree before the old orchard's food.
+nw1 = m.step(hub, (-330, 330))
+m.put("Obj_House01", m.step(nw1, (-60, 260)))
+nw2 = m.step(nw1, (-320, 60))
+m.put("Obst_Stone01", nw2)
+m.spur(nw2, (-240, 200), "Obj_Mill01")
+m.spur(nw2, (-260, -140), "Res_Food")
+m.spur(nw1, (200, 200), "Res_Wood")
 
+for kind, x, y in [("Env_lake_1a", 600, 700), ("Env_tree_green_02", -1300, 100),
+                   ("Env_flowers_2", -700, 800), ("Env_rock_2a", 1400, -700),
+                   ("Env_green_bush_3", 150, 800), ("Env_dry_bush_1", -300, -800)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_green_tree_1", -1050, 500), ("Env_green_bush_1", -400, 480),
                    ("Env_flowers_1", 350, 380), ("Env_green_tree_2", 1150, 420),
                    ("Env_rock_1a", 700, -450), ("Env_green_bush_2", -950, -420),
@@ -44,10 +56,11 @@ for kind, x, y in [("Env_green_tree_1", -1050, 500), ("Env_green_bush_1", -400, 
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 30, "wood": 30, "stone": 10, "gem": 0, "house01": 2, "quarry01": 1, "humoristhouse01": 1,
+    start={"food": 30, "wood": 30, "stone": 10, "gem": 0, "house01": 2, "quarry01": 1, "mill01": 1, "humoristhouse01": 1,
            "healerhouse": 1, "barracks01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 40, "showArtefact_Time": 12},
-    tasks=[("restore_healhouse", 1), ("heal_fireman", 1), ("remove_pit", 2), ("remove_stone", 2),
-           ("remove_wood", 2), ("gather_stone", 60)],
+    tasks=[("restore_healhouse", 1), ("heal_fireman", 1), ("remove_pit", 2), ("remove_stone", 3),
+           ("remove_wood", 2), ("gather_stone", 80)],
+    ground=off_roads(patch(2, 600, 700, 1), m.points, m.joints),
     stars=(120, 170, 260),
 )

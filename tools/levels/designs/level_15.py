@@ -1,6 +1,6 @@
 """Level 15: see tools/levels/README.md."""
 
-from kit import Map, market
+from kit import Map, market, off_roads, patch
 
 # The market tutorial watches the fallen tree that stands at this x.
 TUTORIAL_WOOD_X = -820.7994
@@ -34,7 +34,20 @@ s1 = m.step(hub, (-40, -340))
 m.spur(s1, (-300, -60), "Obj_Farm01")
 m.spur(s1, (280, -120), "Obj_Quarry01")
 m.spur(s1, (-20, -280), "Obj_artefact", a1=8)
+# North-east: a small house, then two stones before the meadow's food and wood.
+ne1 = m.step(hub, (380, 300))
+m.spur(ne1, (80, 280), "Obj_House01")
+ne2 = m.step(ne1, (320, 60))
+m.put("Obst_Stone01", ne2)
+ne3 = m.step(ne2, (300, 40))
+m.put("Obst_Stone02", ne3)
+m.spur(ne3, (220, 200), "Res_Food")
+m.spur(ne3, (260, -120), "Res_Wood")
+m.spur(ne2, (60, 280), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 
+for kind, x, y in [("Env_tree_green_04", 1600, 800), ("Env_flowers_1", 1000, 900),
+                   ("Env_rock_1aa", -1450, 100), ("Env_green_bush_2", 100, -900)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_green_tree_3", -1150, 520), ("Env_green_bush_3", 420, 520),
                    ("Env_rock_2a", -1200, -420), ("Env_tree_green_02", 1350, 360),
                    ("Env_flowers_2", 700, -500), ("Env_green_tree_1", -600, -650),
@@ -43,9 +56,10 @@ for kind, x, y in [("Env_green_tree_3", -1150, 520), ("Env_green_bush_3", 420, 5
 
 DESIGN = m.design(
     start={"food": 40, "wood": 40, "stone": 10, "gem": 3, "house01": 2, "magichouse01": 1,
-           "quarry01": 1, "availableBoosts": [3],
+           "quarry01": 1, "humoristhouse01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_wizard_house01", 1), ("set_table", 1), ("remove_wood", 2),
-           ("remove_stone", 1), ("gather_coll_figurinegnome", 1), ("gather_gem", 16)],
+           ("remove_stone", 3), ("gather_coll_figurinegnome", 1), ("gather_gem", 16)],
+    ground=off_roads(patch(2, 900, 650, 1), m.points, m.joints),
     stars=(175, 240, 360),
 )

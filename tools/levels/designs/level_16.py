@@ -1,6 +1,6 @@
 """Level 16: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 
 def enemy(eid, kind, route, delay):
@@ -38,7 +38,18 @@ m.put("Obst_Wood01", w1)
 m.spur(w1, (-260, 160), "Res_Stone")
 m.spur(w1, (-280, -150), "Res_Wood")
 m.spur(hub, (80, 320), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a small house, a third swamp before a farm and more wood.
+ne1 = m.step(hub, (400, 330))
+m.spur(ne1, (60, 260), "Obj_House01")
+ne2 = m.step(ne1, (320, 40))
+m.put("Obst_Swamp01", ne2)
+ne3 = m.step(ne2, (300, 60))
+m.spur(ne3, (200, 200), "Obj_Farm01")
+m.spur(ne3, (260, -120), "Res_Wood")
 
+for kind, x, y in [("Env_tree_green_01", 1650, 750), ("Env_flowers_2a", 900, 950),
+                   ("Env_rock_1a", -1500, 150), ("Env_green_bush_3", -200, -850)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_03", -1100, 550), ("Env_green_bush_1", 350, 560),
                    ("Env_rock_3a", 1400, 300), ("Env_tree_green_04", 1300, -380),
                    ("Env_flowers_1a", -1150, -250), ("Env_green_tree_2", 600, -550),
@@ -48,8 +59,9 @@ for kind, x, y in [("Env_tree_green_03", -1100, 550), ("Env_green_bush_1", 350, 
 DESIGN = m.design(
     start={"food": 30, "wood": 40, "stone": 20, "gem": 12, "house01": 2, "magichouse01": 2,
            "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3]},
-    tasks=[("build_wizard_house02", 1), ("remove_troll", 1), ("remove_swamp", 2),
+    tasks=[("build_wizard_house02", 1), ("remove_troll", 1), ("remove_swamp", 3),
            ("remove_wood", 1), ("gather_wood", 70), ("gather_food", 80)],
+    ground=off_roads(patch(2, 850, 420, 1), m.points, m.joints),
     stars=(170, 230, 340),
     extra={"enemies": [enemy(1, 73, [s3, s2, s1], 15)]},
 )

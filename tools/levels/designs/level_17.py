@@ -1,6 +1,6 @@
 """Level 17: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -29,7 +29,18 @@ m.spur(s1, (-300, -120), "Res_Food")
 m.spur(s1, (280, -140), "Res_Wood")
 m.spur(s1, (0, -300), "Obj_Sawmill01")
 m.spur(w1, (-60, -330), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-west: a second fern gate before a farm, a small house and a third tree bed.
+nw1 = m.step(hub, (-360, 420))
+m.put("Obst_Fern01", nw1, a1=2)
+nw2 = m.step(nw1, (-300, 60))
+m.spur(nw2, (-200, 220), "Obj_Farm01")
+m.spur(nw2, (-260, -120), "Obj_House01")
+m.spur(nw2, (40, 280), "Obj_GardenTree", a2=3)
+m.spur(nw1, (260, 220), "Res_Food")
 
+for kind, x, y in [("Env_tree_green_02", -1500, 900), ("Env_flowers_2", -900, 1000),
+                   ("Env_rock_2aa", 1550, -700), ("Env_green_bush_1", 900, -900)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1250, 500), ("Env_flowers_1", -200, 560),
                    ("Env_lake_2a", 650, 600), ("Env_tree_green_03", 1350, 250),
                    ("Env_rock_1aa", 1200, -450), ("Env_green_bush_3", -1150, -350),
@@ -39,7 +50,8 @@ for kind, x, y in [("Env_tree_green_01", -1250, 500), ("Env_flowers_1", -200, 56
 DESIGN = m.design(
     start={"food": 30, "wood": 10, "stone": 10, "gem": 8, "house01": 2, "barracks01": 1,
            "magichouse01": 1, "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [3]},
-    tasks=[("remove_fern", 1), ("plant_waterlily", 1), ("plant_tree", 2), ("gather_wood", 60),
+    tasks=[("remove_fern", 2), ("plant_waterlily", 1), ("plant_tree", 3), ("gather_wood", 60),
            ("set_table", 1), ("gather_coll_fortification_book", 1)],
+    ground=off_roads(patch(2, 650, 600, 1), m.points, m.joints),
     stars=(145, 200, 300),
 )

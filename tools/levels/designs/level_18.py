@@ -1,6 +1,6 @@
 """Level 18: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -33,7 +33,18 @@ m.spur(s1, (-280, -120), "Obj_Mill01")
 m.spur(s1, (260, -140), "Obj_Sawmill01")
 m.spur(s1, (0, -300), "Obj_artefact", a1=9)
 m.spur(s1, (520, -60), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a second ghost on the old road to a farm and a food pile.
+ne1 = m.step(hub, (420, 480))
+m.put("Obst_Ghost", ne1)
+ne2 = m.step(ne1, (320, 40))
+m.spur(ne2, (200, 200), "Obj_Farm02")
+m.spur(ne2, (260, -120), "Res_Food")
+m.spur(ne1, (-60, 280), "Res_Wood")
+m.spur(hub, (-560, 460), "Res_Wood")
 
+for kind, x, y in [("Env_tree_green_03", 1700, 800), ("Env_flowers_1a", 800, 1000),
+                   ("Env_lake_2a", -1100, 900), ("Env_green_bush_3", -1600, 0)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_02", -1300, 500), ("Env_flowers_2a", -100, 560),
                    ("Env_green_tree_1", 900, 650), ("Env_rock_2aa", 1400, -300),
                    ("Env_dry_tree_2", -1450, -450), ("Env_green_bush_2", 600, -600),
@@ -44,7 +55,8 @@ DESIGN = m.design(
     start={"food": 40, "wood": 30, "stone": 30, "gem": 16, "house01": 3, "magichouse01": 2,
            "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
-    tasks=[("restore_beehive", 1), ("restore_altar", 1), ("remove_ghost", 1),
+    tasks=[("restore_beehive", 1), ("restore_altar", 1), ("remove_ghost", 2),
            ("remove_troll", 1), ("remove_swamp", 2), ("gather_wood", 60)],
+    ground=off_roads(patch(2, -1100, 900, 1), m.points, m.joints),
     stars=(185, 250, 370),
 )

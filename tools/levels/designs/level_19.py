@@ -1,6 +1,6 @@
 """Level 19: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -35,7 +35,24 @@ s1 = m.step(hub, (60, -360))
 m.spur(s1, (260, -140), "Res_Food")
 m.spur(s1, (-60, -300), "Obj_artefact", a1=10)
 m.spur(s1, (380, 40), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a third bear before the farm, with its honey pot on the way; a second wolf
+# before the fir wood.
+ne1 = m.step(hub, (420, 460))
+m.spur(ne1, (-40, 280), "Res_inv_it47")
+ne2 = m.step(ne1, (320, 40))
+m.put("Obst_Bear", ne2, a1=1000)
+ne3 = m.step(ne2, (300, 60))
+m.spur(ne3, (200, 200), "Obj_Farm01")
+m.spur(ne3, (260, -120), "Res_Food")
+nw1 = m.step(hub, (-420, 380))
+m.put("Obst_Wolf", nw1)
+nw2 = m.step(nw1, (-300, 80))
+m.spur(nw2, (-200, 200), "Res_Wood")
+m.spur(nw2, (-260, -120), "Res_Gem")
 
+for kind, x, y in [("Env_tree_green_04", 1700, 850), ("Env_flowers_2a", 900, 1000),
+                   ("Env_lake_1a", -1300, 950), ("Env_green_bush_2", -1700, 50)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1300, 520), ("Env_rock_3a", -150, 600),
                    ("Env_green_tree_2", 800, 620), ("Env_thorns_1", 1550, -350),
                    ("Env_dry_bush_2", -1400, -500), ("Env_tree_green_03", 700, -650),
@@ -46,7 +63,8 @@ DESIGN = m.design(
     start={"food": 50, "wood": 80, "stone": 50, "gem": 15, "house01": 3, "magichouse01": 3,
            "mine01": 1, "humoristhouse01": 1, "availableBoosts": [1],
            "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
-    tasks=[("remove_bear", 2), ("remove_wolf", 1), ("build_wizard_house03", 1),
+    tasks=[("remove_bear", 3), ("remove_wolf", 2), ("build_wizard_house03", 1),
            ("remove_pit", 2), ("gather_gem", 28)],
+    ground=off_roads(patch(2, -1300, 950, 1), m.points, m.joints),
     stars=(275, 370, 540),
 )

@@ -1,6 +1,6 @@
 """Level 20: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -28,7 +28,19 @@ m.spur(s2, (-220, -180), "Obj_Quarry01")
 m.spur(s2, (-260, 160), "Obj_Sawmill01")
 m.spur(s1, (300, -160), "Res_Food")
 m.spur(s1, (100, -320), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a third swamp before a farm, a wood pile and a small house.
+ne1 = m.step(hub, (420, 440))
+m.spur(ne1, (-60, 280), "Obj_House01")
+ne2 = m.step(ne1, (320, 40))
+m.put("Obst_Swamp01", ne2)
+ne3 = m.step(ne2, (300, 60))
+m.spur(ne3, (200, 200), "Obj_Farm01")
+m.spur(ne3, (260, -120), "Res_Wood")
+m.spur(ne2, (40, 280), "Res_Food")
 
+for kind, x, y in [("Env_tree_green_01", 1700, 850), ("Env_flowers_2", 900, 1050),
+                   ("Env_lake_2a", -1200, 900), ("Env_green_bush_1", -1650, -50)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_02", -1250, 620), ("Env_green_bush_3", 100, 620),
                    ("Env_rock_1a", 1300, 400), ("Env_tree_green_04", 1450, -300),
                    ("Env_flowers_1", -1200, -350), ("Env_green_tree_3", 500, -600),
@@ -39,6 +51,7 @@ DESIGN = m.design(
     start={"food": 50, "wood": 170, "stone": 40, "gem": 10, "house01": 3, "quarry01": 1,
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_rock_pass", 1), ("build_megalith", 1), ("build_uniqobjquest_q4", 1),
-           ("remove_swamp", 2), ("gather_stone", 100)],
+           ("remove_swamp", 3), ("gather_stone", 100)],
+    ground=off_roads(patch(2, -1200, 900, 1), m.points, m.joints),
     stars=(245, 330, 480),
 )

@@ -1,6 +1,6 @@
 """Level 21: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 
 def enemy(eid, kind, route, delay):
@@ -41,7 +41,17 @@ s1 = m.step(hub, (-20, -360))
 m.spur(s1, (-280, -100), "Res_Food")
 m.spur(s1, (280, -120), "Obj_Quarry01")
 m.spur(s1, (0, -300), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a third pit before a farm and a third garden tree.
+ne1 = m.step(hub, (430, 470))
+m.put("Obst_Pit01", ne1)
+ne2 = m.step(ne1, (320, 40))
+m.spur(ne2, (200, 200), "Obj_Farm01")
+m.spur(ne2, (260, -120), "Obj_GardenTree", a2=1)
+m.spur(ne1, (-60, 280), "Res_Stone")
 
+for kind, x, y in [("Env_tree_green_04", 1750, 850), ("Env_flowers_1", 950, 1050),
+                   ("Env_lake_1a", -1250, 950), ("Env_green_bush_3", -1700, 0)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_03", -1350, 560), ("Env_flowers_2", -250, 650),
                    ("Env_green_tree_1", 850, 620), ("Env_rock_2a", 1500, -250),
                    ("Env_dry_bush_3", -1450, -400), ("Env_green_bush_2", 650, -650),
@@ -51,8 +61,9 @@ for kind, x, y in [("Env_tree_green_03", -1350, 560), ("Env_flowers_2", -250, 65
 DESIGN = m.design(
     start={"food": 60, "wood": 160, "stone": 60, "gem": 20, "house01": 3, "barracks01": 1,
            "quarry01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
-    tasks=[("build_uniqobjquest_q3", 1), ("build_obelisk", 1), ("plant_tree", 2),
-           ("remove_pit", 2), ("gather_coll_harpy_helmet", 1), ("gather_stone", 60)],
+    tasks=[("build_uniqobjquest_q3", 1), ("build_obelisk", 1), ("plant_tree", 3),
+           ("remove_pit", 3), ("gather_coll_harpy_helmet", 1), ("gather_stone", 60)],
+    ground=off_roads(patch(2, -1250, 950, 1), m.points, m.joints),
     stars=(175, 240, 360),
     extra={"enemies": [enemy(1, 419, [w3, w2, w1, mother], 40)]},
 )
