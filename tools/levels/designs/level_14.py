@@ -62,5 +62,5 @@ DESIGN = m.design(
     tasks=[("restore_healhouse", 1), ("heal_fireman", 1), ("remove_pit", 2), ("remove_stone", 3),
            ("remove_wood", 2), ("gather_stone", 80)],
     ground=off_roads(patch(2, 600, 700, 1), m.points, m.joints),
-    stars=(120, 170, 260),
+    stars=(145, 195, 290),
 )

@@ -61,5 +61,5 @@ DESIGN = m.design(
     tasks=[("build_wizard_house01", 1), ("set_table", 1), ("remove_wood", 2),
            ("remove_stone", 3), ("gather_coll_figurinegnome", 1), ("gather_gem", 16)],
     ground=off_roads(patch(2, 900, 650, 1), m.points, m.joints),
-    stars=(175, 240, 360),
+    stars=(115, 155, 230),
 )

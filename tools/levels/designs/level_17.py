@@ -53,5 +53,5 @@ DESIGN = m.design(
     tasks=[("remove_fern", 2), ("plant_waterlily", 1), ("plant_tree", 3), ("gather_wood", 60),
            ("set_table", 1), ("gather_coll_fortification_book", 1)],
     ground=off_roads(patch(2, 650, 600, 1), m.points, m.joints),
-    stars=(145, 200, 300),
+    stars=(145, 195, 290),
 )

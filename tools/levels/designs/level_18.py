@@ -58,5 +58,5 @@ DESIGN = m.design(
     tasks=[("restore_beehive", 1), ("restore_altar", 1), ("remove_ghost", 2),
            ("remove_troll", 1), ("remove_swamp", 2), ("gather_wood", 60)],
     ground=off_roads(patch(2, -1100, 900, 1), m.points, m.joints),
-    stars=(185, 250, 370),
+    stars=(135, 180, 270),
 )

@@ -66,5 +66,5 @@ DESIGN = m.design(
     tasks=[("remove_bear", 3), ("remove_wolf", 2), ("build_wizard_house03", 1),
            ("remove_pit", 2), ("gather_gem", 28)],
     ground=off_roads(patch(2, -1300, 950, 1), m.points, m.joints),
-    stars=(275, 370, 540),
+    stars=(275, 370, 550),
 )

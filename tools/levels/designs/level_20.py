@@ -53,5 +53,5 @@ DESIGN = m.design(
     tasks=[("build_rock_pass", 1), ("build_megalith", 1), ("build_uniqobjquest_q4", 1),
            ("remove_swamp", 3), ("gather_stone", 100)],
     ground=off_roads(patch(2, -1200, 900, 1), m.points, m.joints),
-    stars=(245, 330, 480),
+    stars=(240, 325, 480),
 )

@@ -64,6 +64,6 @@ DESIGN = m.design(
     tasks=[("build_uniqobjquest_q3", 1), ("build_obelisk", 1), ("plant_tree", 3),
            ("remove_pit", 3), ("gather_coll_harpy_helmet", 1), ("gather_stone", 60)],
     ground=off_roads(patch(2, -1250, 950, 1), m.points, m.joints),
-    stars=(175, 240, 360),
+    stars=(195, 265, 390),
     extra={"enemies": [enemy(1, 419, [w3, w2, w1, mother], 40)]},
 )

@@ -1,6 +1,6 @@
 """Level 22: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -30,7 +30,19 @@ m.spur(s1, (-280, -120), "Obj_Farm01")
 m.spur(s1, (280, -120), "Obj_Sawmill01")
 m.spur(s1, (0, -300), "Obj_artefact", a1=11)
 m.spur(s1, (560, -40), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a wizard's house, then a troll before a second farm and the food by it.
+ne1 = m.step(hub, (430, 470))
+m.spur(ne1, (-60, 280), "Obj_WizardHouse01")
+ne2 = m.step(ne1, (320, 40))
+m.put("Obst_Troll", ne2, a2=1)
+ne3 = m.step(ne2, (300, 60))
+m.spur(ne3, (200, 200), "Res_Wood")
+m.spur(ne3, (260, -120), "Res_Food")
+m.spur(ne2, (40, 280), "Obj_GardenTree", a2=4)
 
+for kind, x, y in [("Env_tree_green_03", 1750, 850), ("Env_flowers_2a", 950, 1050),
+                   ("Env_lake_1a", -1250, 950), ("Env_green_bush_2", -1700, 0)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1300, 600), ("Env_rock_1aa", -200, 650),
                    ("Env_green_tree_2", 900, 650), ("Env_tree_green_04", 1550, -280),
                    ("Env_dry_tree_1", -1450, -420), ("Env_green_bush_1", 600, -680),
@@ -38,10 +50,11 @@ for kind, x, y in [("Env_tree_green_01", -1300, 600), ("Env_rock_1aa", -200, 650
     m.decorate(kind, x, y)
 
 DESIGN = m.design(
-    start={"food": 20, "wood": 280, "stone": 190, "gem": 25, "house01": 3, "barracks01": 1,
+    start={"food": 20, "wood": 280, "stone": 190, "gem": 25, "house01": 3, "barracks01": 1, "magichouse01": 1,
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [1],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_uniqobjquest_q1", 1), ("build_uniqobjquest_q6", 1), ("build_flyship", 1),
-           ("remove_swamp", 2), ("gather_food", 160)],
-    stars=(245, 330, 480),
+           ("remove_swamp", 2), ("remove_troll", 1), ("gather_food", 190)],
+    ground=off_roads(patch(2, -1250, 950, 1), m.points, m.joints),
+    stars=(260, 350, 520),
 )

@@ -1,6 +1,6 @@
 """Level 23: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -32,7 +32,19 @@ s1 = m.step(hub, (-20, -360))
 m.spur(s1, (-280, -120), "Obj_Sawmill01")
 m.spur(s1, (280, -120), "Obj_Quarry01")
 m.spur(s1, (0, -300), "Obj_artefact", a1=12)
+# North-east: a third pit before a farm, a small house and a garden tree.
+ne1 = m.step(hub, (430, 470))
+m.spur(ne1, (-60, 280), "Obj_House01")
+ne2 = m.step(ne1, (320, 40))
+m.put("Obst_Pit02", ne2)
+ne3 = m.step(ne2, (300, 60))
+m.spur(ne3, (200, 200), "Obj_Farm01")
+m.spur(ne3, (260, -120), "Obj_GardenTree", a2=2)
+m.spur(ne2, (40, 280), "Res_Stone")
 
+for kind, x, y in [("Env_tree_green_02", 1750, 850), ("Env_flowers_1", 950, 1050),
+                   ("Env_rock_3a", 1350, 150), ("Env_green_bush_1", -1700, 0)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_03", -1350, 600), ("Env_flowers_2a", -150, 680),
                    ("Env_green_tree_1", 950, 650), ("Env_rock_3a", 1600, -250),
                    ("Env_dry_bush_1", -1500, -420), ("Env_green_bush_3", 650, -700),
@@ -43,7 +55,8 @@ DESIGN = m.design(
     start={"food": 60, "wood": 70, "stone": 40, "gem": 10, "house01": 3, "barracks01": 1,
            "sawmill01": 2, "quarry01": 2, "availableBoosts": [1, 3],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
-    tasks=[("build_sawmill02", 1), ("build_quarry02", 1), ("remove_pit", 2),
+    tasks=[("build_sawmill02", 1), ("build_quarry02", 1), ("remove_pit", 3),
            ("remove_swamp", 2), ("gather_wood", 60), ("gather_stone", 80)],
-    stars=(140, 190, 280),
+    ground=off_roads(patch(4, 1350, 150, 1) + patch(2, -1300, 700, 1), m.points, m.joints),
+    stars=(160, 215, 320),
 )

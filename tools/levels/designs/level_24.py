@@ -1,6 +1,6 @@
 """Level 24: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
@@ -30,7 +30,19 @@ s1 = m.step(hub, (-20, -360))
 m.spur(s1, (-280, -120), "Obj_Quarry01")
 m.spur(s1, (280, -120), "Obj_Mill01")
 m.spur(s1, (0, -300), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a third broken bridge over the brook before a farm and a wood pile.
+ne1 = m.step(hub, (430, 470))
+m.spur(ne1, (-60, 280), "Obj_House01")
+ne2 = m.step(ne1, (320, 40))
+m.put("Obst_Bridge01", ne2)
+ne3 = m.step(ne2, (300, 60))
+m.spur(ne3, (200, 200), "Obj_Farm02")
+m.spur(ne3, (260, -120), "Res_Wood")
+m.spur(ne2, (40, 280), "Res_Food")
 
+for kind, x, y in [("Env_tree_green_01", 1750, 850), ("Env_flowers_2", 950, 1050),
+                   ("Env_lake_2a", -1250, 950), ("Env_green_bush_3", -1700, 0)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_fountain_1", -1300, 600), ("Env_flowers_1", -150, 680),
                    ("Env_tree_green_02", 950, 650), ("Env_rock_2aa", 1600, -250),
                    ("Env_dry_tree_3", -1500, -420), ("Env_green_bush_2", 650, -700),
@@ -41,6 +53,7 @@ DESIGN = m.design(
     start={"food": 60, "wood": 120, "stone": 30, "gem": 25, "house01": 3, "barracks01": 1,
            "quarry01": 1, "mill01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q8", 1), ("gather_inv_it36", 1), ("remove_stone", 2),
-           ("build_bridge", 2), ("gather_stone", 150)],
-    stars=(185, 250, 370),
+           ("build_bridge", 3), ("gather_stone", 150)],
+    ground=off_roads(patch(2, -1250, 950, 1), m.points, m.joints),
+    stars=(180, 245, 360),
 )

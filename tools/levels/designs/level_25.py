@@ -1,6 +1,6 @@
 """Level 25: see tools/levels/README.md."""
 
-from kit import Map
+from kit import Map, off_roads, patch
 
 
 def enemy(eid, kind, route, delay):
@@ -41,7 +41,20 @@ s1 = m.step(hub, (-20, -360))
 m.spur(s1, (-280, -120), "Obj_Quarry01")
 m.spur(s1, (280, -120), "Obj_Sawmill01")
 m.spur(s1, (0, -300), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
+# North-east: a farm; north-west: a third swamp before the gems.
+ne1 = m.step(hub, (450, 500))
+ne2 = m.step(ne1, (320, 40))
+m.spur(ne2, (200, 200), "Obj_Farm02")
+m.spur(ne2, (260, -120), "Res_Food")
+nw1 = m.step(hub, (-420, 520))
+m.put("Obst_Swamp01", nw1)
+nw2 = m.step(nw1, (-300, 60))
+m.spur(nw2, (-200, 200), "Res_Gem")
+m.spur(nw2, (-260, -120), "Res_Wood")
 
+for kind, x, y in [("Env_tree_green_02", 1800, 900), ("Env_flowers_1a", 950, 1100),
+                   ("Env_lake_1a", -1300, 1000), ("Env_green_bush_1", -1800, 50)]:
+    m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1600, 600), ("Env_rock_3a", -200, 720),
                    ("Env_green_tree_3", 950, 680), ("Env_totem_1a", 1700, -250),
                    ("Env_dry_tree_2", -1650, -420), ("Env_green_bush_1", 650, -720),
@@ -53,7 +66,8 @@ DESIGN = m.design(
            "barracks01": 1, "quarry01": 1, "sawmill01": 1, "humoristhouse01": 1,
            "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q7", 1), ("build_uniqobjquest_q5", 1), ("remove_bear", 1),
-           ("remove_troll", 1), ("remove_swamp", 2), ("gather_wood", 90)],
-    stars=(265, 360, 520),
+           ("remove_troll", 1), ("remove_swamp", 3), ("gather_wood", 90)],
+    ground=off_roads(patch(2, -1300, 1000, 1), m.points, m.joints),
+    stars=(265, 360, 530),
     extra={"enemies": [enemy(1, 419, [cage, e3, e2, e1, hub, s1], 600)]},
 )
