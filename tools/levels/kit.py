@@ -274,3 +274,12 @@ def off_roads(cells, points, joints):
     """The ground cells that no road runs over, so that a patch never hides a walk."""
     road = {(c["index_i"], c["index_j"]) for c in road_cells(points, joints)}
     return [c for c in cells if (c[1], c[2]) not in road]
+
+
+def enemy(eid, kind, route, delay):
+    """An `enemies` record: the kind (54 gremlin, 73 running chest, 419 bear cub), the path
+    points it walks in order (the first is where it appears) and the seconds before it comes."""
+    return {"id": eid, "objectType": kind, "delay": delay,
+            "path": {"points": [{"globalPathPoint_id": p, "delay": 0, "isOneShot": False}
+                                for p in route]},
+            "conditions": {"objectsToRemove": []}}

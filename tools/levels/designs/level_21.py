@@ -1,14 +1,6 @@
 """Level 21: see tools/levels/README.md."""
 
-from kit import Map, off_roads, patch
-
-
-def enemy(eid, kind, route, delay):
-    return {"id": eid, "objectType": kind, "delay": delay,
-            "path": {"points": [{"globalPathPoint_id": p, "delay": 0, "isOneShot": False}
-                                for p in route]},
-            "conditions": {"objectsToRemove": []}}
-
+from kit import Map, enemy, off_roads, patch
 
 m = Map()
 hub = m.point(0, 0)
