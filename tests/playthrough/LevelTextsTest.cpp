@@ -47,5 +47,7 @@ TEST_P(ShippedLevelTexts, StayInsideTheirWindowsAndBars) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevelTexts, ::testing::Range(1, 6),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(SecondChapter, ShippedLevelTexts, ::testing::Range(14, 26),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -104,6 +104,8 @@ TEST_P(LoadedLevel, BuildsEveryObjectQuietly) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, ShippedLevel, ::testing::Range(1, 6));
 INSTANTIATE_TEST_SUITE_P(FirstLevels, LoadedLevel, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(SecondChapter, ShippedLevel, ::testing::Range(14, 26));
+INSTANTIATE_TEST_SUITE_P(SecondChapter, LoadedLevel, ::testing::Range(14, 26));
 
 int Count(const LDLevel& level, OT type) {
     int n = 0;

@@ -397,6 +397,10 @@ TEST_F(TutorialsTest, TheChestTutorialShowsItsFirstStepFreeAndFollowsTheChestEve
     enemies.chestDestoyed.Raise();
     AfterZoom();
     EXPECT_EQ(t.curTutorialIndex, 1);
+    // The record sends a chest again after each one; only the first holds the level.
+    game::GameGUIManager::I()->UIBlockerSetActive(false);
+    enemies.chestCreated_event.Raise(nullptr);
+    EXPECT_FALSE(Blocked()) << "a later chest runs without holding the level";
 }
 
 // ---- the story dialog ----
