@@ -253,7 +253,8 @@ def render(record):
 
 def patch(kind, x, y, rings=1):
     """Ground cells of one kind (water, limestone, ...) around a map point: the nearest cell and
-    every cell within the given number of steps of it, as (kind, i, j) tuples for "ground"."""
+    every cell within the given number of steps of it, as (kind, i, j, index) tuples for
+    "ground", each index naming the sides that border other ground (as the road's do)."""
     centre = nearest_cell(x, y)
     if centre is None:
         return []
@@ -267,7 +268,15 @@ def patch(kind, x, y, rings=1):
                     step.add(n)
         cells |= step
         frontier = step
-    return [(kind, i, j) for i, j in sorted(cells)]
+    out = []
+    for i, j in sorted(cells):
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in cells:
+                index += weight
+        out.append((kind, i, j, index))
+    return out
 
 
 def off_roads(cells, points, joints):
