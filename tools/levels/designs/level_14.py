@@ -46,8 +46,8 @@ m.spur(nw2, (-260, -140), "Res_Food")
 m.spur(nw1, (200, 200), "Res_Wood")
 
 for kind, x, y in [("Env_lake_1a", 600, 700), ("Env_tree_green_02", -1300, 100),
-                   ("Env_flowers_2", -700, 800), ("Env_rock_2a", 1400, -700),
-                   ("Env_green_bush_3", 150, 800), ("Env_dry_bush_1", -300, -800)]:
+                   ("Env_flowers_2", -700, 720), ("Env_rock_2a", 1400, -700),
+                   ("Env_green_bush_3", 150, 720), ("Env_dry_bush_1", -300, -800)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_green_tree_1", -1050, 500), ("Env_green_bush_1", -400, 480),
                    ("Env_flowers_1", 350, 380), ("Env_green_tree_2", 1150, 420),
@@ -55,12 +55,14 @@ for kind, x, y in [("Env_green_tree_1", -1050, 500), ("Env_green_bush_1", -400, 
                    ("Env_tree_green_01", 1100, -300), ("Env_small_flower", -150, -620)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 30, "wood": 30, "stone": 10, "gem": 0, "house01": 2, "quarry01": 1, "mill01": 1, "humoristhouse01": 1,
            "healerhouse": 1, "barracks01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 40, "showArtefact_Time": 12},
     tasks=[("restore_healhouse", 1), ("heal_fireman", 1), ("remove_pit", 2), ("remove_stone", 3),
            ("remove_wood", 2), ("gather_stone", 80)],
-    ground=off_roads(patch(2, 600, 700, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(145, 195, 290),
 )

@@ -45,7 +45,7 @@ m.spur(ne3, (220, 200), "Res_Food")
 m.spur(ne3, (260, -120), "Res_Wood")
 m.spur(ne2, (60, 280), "Obj_BuildingPlace", site="Obj_HumoristHouse01")
 
-for kind, x, y in [("Env_tree_green_04", 1600, 800), ("Env_flowers_1", 1000, 900),
+for kind, x, y in [("Env_tree_green_04", 1600, 720), ("Env_flowers_1", 1000, 720),
                    ("Env_rock_1aa", -1450, 100), ("Env_green_bush_2", 100, -900)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_green_tree_3", -1150, 520), ("Env_green_bush_3", 420, 520),
@@ -54,12 +54,14 @@ for kind, x, y in [("Env_green_tree_3", -1150, 520), ("Env_green_bush_3", 420, 5
                    ("Env_lake_2a", 900, 650), ("Env_small_flower_2", -300, 620)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 40, "wood": 40, "stone": 10, "gem": 3, "house01": 2, "magichouse01": 1,
            "quarry01": 1, "humoristhouse01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_wizard_house01", 1), ("set_table", 1), ("remove_wood", 2),
            ("remove_stone", 3), ("gather_coll_figurinegnome", 1), ("gather_gem", 16)],
-    ground=off_roads(patch(2, 900, 650, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(115, 155, 230),
 )

@@ -39,7 +39,7 @@ ne3 = m.step(ne2, (300, 60))
 m.spur(ne3, (200, 200), "Obj_Farm01")
 m.spur(ne3, (260, -120), "Res_Wood")
 
-for kind, x, y in [("Env_tree_green_01", 1650, 750), ("Env_flowers_2a", 900, 950),
+for kind, x, y in [("Env_tree_green_01", 1650, 750), ("Env_flowers_2a", 900, 720),
                    ("Env_rock_1a", -1500, 150), ("Env_green_bush_3", -200, -850)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_03", -1100, 550), ("Env_green_bush_1", 350, 560),
@@ -48,12 +48,14 @@ for kind, x, y in [("Env_tree_green_03", -1100, 550), ("Env_green_bush_1", 350, 
                    ("Env_lake_1a", 850, 420), ("Env_dry_bush_1", -750, -600)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 30, "wood": 40, "stone": 20, "gem": 12, "house01": 2, "magichouse01": 2,
            "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3]},
     tasks=[("build_wizard_house02", 1), ("remove_troll", 1), ("remove_swamp", 3),
            ("remove_wood", 1), ("gather_wood", 70), ("gather_food", 80)],
-    ground=off_roads(patch(2, 850, 420, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(170, 230, 340),
     extra={"enemies": [enemy(1, 73, [s3, s2, s1], 15)]},
 )

@@ -38,7 +38,7 @@ m.spur(nw2, (-260, -120), "Obj_House01")
 m.spur(nw2, (40, 280), "Obj_GardenTree", a2=3)
 m.spur(nw1, (260, 220), "Res_Food")
 
-for kind, x, y in [("Env_tree_green_02", -1500, 900), ("Env_flowers_2", -900, 1000),
+for kind, x, y in [("Env_tree_green_02", -1500, 720), ("Env_flowers_2", -900, 720),
                    ("Env_rock_2aa", 1550, -700), ("Env_green_bush_1", 900, -900)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1250, 500), ("Env_flowers_1", -200, 560),
@@ -47,11 +47,13 @@ for kind, x, y in [("Env_tree_green_01", -1250, 500), ("Env_flowers_1", -200, 56
                    ("Env_small_flower", 150, -800), ("Env_green_tree_3", -700, -650)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 30, "wood": 10, "stone": 10, "gem": 8, "house01": 2, "barracks01": 1,
            "magichouse01": 1, "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [3]},
     tasks=[("remove_fern", 2), ("plant_waterlily", 1), ("plant_tree", 3), ("gather_wood", 60),
            ("set_table", 1), ("gather_coll_fortification_book", 1)],
-    ground=off_roads(patch(2, 650, 600, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(145, 195, 290),
 )

@@ -42,8 +42,8 @@ m.spur(ne2, (260, -120), "Res_Food")
 m.spur(ne1, (-60, 280), "Res_Wood")
 m.spur(hub, (-560, 460), "Res_Wood")
 
-for kind, x, y in [("Env_tree_green_03", 1700, 800), ("Env_flowers_1a", 800, 1000),
-                   ("Env_lake_2a", -1100, 900), ("Env_green_bush_3", -1600, 0)]:
+for kind, x, y in [("Env_tree_green_03", 1700, 720), ("Env_flowers_1a", 800, 720),
+                   ("Env_lake_2a", -1100, 720), ("Env_green_bush_3", -1600, 0)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_02", -1300, 500), ("Env_flowers_2a", -100, 560),
                    ("Env_green_tree_1", 900, 650), ("Env_rock_2aa", 1400, -300),
@@ -51,12 +51,14 @@ for kind, x, y in [("Env_tree_green_02", -1300, 500), ("Env_flowers_2a", -100, 5
                    ("Env_buds_1", -500, -650), ("Env_tree_green_04", 1500, 350)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 40, "wood": 30, "stone": 30, "gem": 16, "house01": 3, "magichouse01": 2,
            "mill01": 1, "humoristhouse01": 1, "availableBoosts": [3],
            "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
     tasks=[("restore_beehive", 1), ("restore_altar", 1), ("remove_ghost", 2),
            ("remove_troll", 1), ("remove_swamp", 2), ("gather_wood", 60)],
-    ground=off_roads(patch(2, -1100, 900, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(135, 180, 270),
 )

@@ -20,8 +20,8 @@ m.put("Obst_Pit01", e3)
 e4 = m.step(e3, (280, 40))
 m.put("Obst_Pit01", e4)
 e5 = m.step(e4, (240, 20))
-m.spur(e5, (160, 200), "Res_Gem")
-m.spur(e5, (200, -180), "Res_Gem")
+m.spur(e5, (-60, 240), "Res_Gem")
+m.spur(e5, (40, -240), "Res_Gem")
 m.spur(e3, (40, -300), "Res_Stone")
 # West: a wolf before the wood and the stone the wizard's third floor needs.
 w1 = m.step(hub, (-360, -240))
@@ -50,8 +50,8 @@ nw2 = m.step(nw1, (-300, 80))
 m.spur(nw2, (-200, 200), "Res_Wood")
 m.spur(nw2, (-260, -120), "Res_Gem")
 
-for kind, x, y in [("Env_tree_green_04", 1700, 850), ("Env_flowers_2a", 900, 1000),
-                   ("Env_lake_1a", -1300, 950), ("Env_green_bush_2", -1700, 50)]:
+for kind, x, y in [("Env_tree_green_04", 1700, 720), ("Env_flowers_2a", 900, 720),
+                   ("Env_lake_1a", -1300, 720), ("Env_green_bush_2", -1700, 50)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1300, 520), ("Env_rock_3a", -150, 600),
                    ("Env_green_tree_2", 800, 620), ("Env_thorns_1", 1550, -350),
@@ -59,12 +59,14 @@ for kind, x, y in [("Env_tree_green_01", -1300, 520), ("Env_rock_3a", -150, 600)
                    ("Env_flower_1", -600, -720), ("Env_green_bush_1", 1500, 350)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 50, "wood": 80, "stone": 50, "gem": 15, "house01": 3, "magichouse01": 3,
            "mine01": 1, "humoristhouse01": 1, "availableBoosts": [1],
            "artefactEnabled": 1, "startArtefact_Time": 45, "showArtefact_Time": 12},
     tasks=[("remove_bear", 3), ("remove_wolf", 2), ("build_wizard_house03", 1),
            ("remove_pit", 2), ("gather_gem", 28)],
-    ground=off_roads(patch(2, -1300, 950, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(275, 370, 550),
 )

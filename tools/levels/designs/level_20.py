@@ -38,8 +38,8 @@ m.spur(ne3, (200, 200), "Obj_Farm01")
 m.spur(ne3, (260, -120), "Res_Wood")
 m.spur(ne2, (40, 280), "Res_Food")
 
-for kind, x, y in [("Env_tree_green_01", 1700, 850), ("Env_flowers_2", 900, 1050),
-                   ("Env_lake_2a", -1200, 900), ("Env_green_bush_1", -1650, -50)]:
+for kind, x, y in [("Env_tree_green_01", 1700, 720), ("Env_flowers_2", 900, 720),
+                   ("Env_lake_2a", -1200, 720), ("Env_green_bush_1", -1650, -50)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_02", -1250, 620), ("Env_green_bush_3", 100, 620),
                    ("Env_rock_1a", 1300, 400), ("Env_tree_green_04", 1450, -300),
@@ -47,11 +47,13 @@ for kind, x, y in [("Env_tree_green_02", -1250, 620), ("Env_green_bush_3", 100, 
                    ("Env_small_flower_2", -600, -720), ("Env_lake_1a", 700, 650)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 50, "wood": 170, "stone": 40, "gem": 10, "house01": 3, "quarry01": 1,
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_rock_pass", 1), ("build_megalith", 1), ("build_uniqobjquest_q4", 1),
            ("remove_swamp", 3), ("gather_stone", 100)],
-    ground=off_roads(patch(2, -1200, 900, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(240, 325, 480),
 )

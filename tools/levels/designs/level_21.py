@@ -41,8 +41,8 @@ m.spur(ne2, (200, 200), "Obj_Farm01")
 m.spur(ne2, (260, -120), "Obj_GardenTree", a2=1)
 m.spur(ne1, (-60, 280), "Res_Stone")
 
-for kind, x, y in [("Env_tree_green_04", 1750, 850), ("Env_flowers_1", 950, 1050),
-                   ("Env_lake_1a", -1250, 950), ("Env_green_bush_3", -1700, 0)]:
+for kind, x, y in [("Env_tree_green_04", 1750, 720), ("Env_flowers_1", 950, 720),
+                   ("Env_lake_1a", -1250, 720), ("Env_green_bush_3", -1700, 0)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_03", -1350, 560), ("Env_flowers_2", -250, 650),
                    ("Env_green_tree_1", 850, 620), ("Env_rock_2a", 1500, -250),
@@ -50,12 +50,14 @@ for kind, x, y in [("Env_tree_green_03", -1350, 560), ("Env_flowers_2", -250, 65
                    ("Env_buds_2", -700, -700), ("Env_tree_green_02", 1550, 400)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 60, "wood": 160, "stone": 60, "gem": 20, "house01": 3, "barracks01": 1,
            "quarry01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q3", 1), ("build_obelisk", 1), ("plant_tree", 3),
            ("remove_pit", 3), ("gather_coll_harpy_helmet", 1), ("gather_stone", 60)],
-    ground=off_roads(patch(2, -1250, 950, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(195, 265, 390),
     extra={"enemies": [enemy(1, 419, [w3, w2, w1, mother], 40)]},
 )

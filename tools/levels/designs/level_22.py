@@ -40,8 +40,8 @@ m.spur(ne3, (200, 200), "Res_Wood")
 m.spur(ne3, (260, -120), "Res_Food")
 m.spur(ne2, (40, 280), "Obj_GardenTree", a2=4)
 
-for kind, x, y in [("Env_tree_green_03", 1750, 850), ("Env_flowers_2a", 950, 1050),
-                   ("Env_lake_1a", -1250, 950), ("Env_green_bush_2", -1700, 0)]:
+for kind, x, y in [("Env_tree_green_03", 1750, 720), ("Env_flowers_2a", 950, 720),
+                   ("Env_lake_1a", -1250, 720), ("Env_green_bush_2", -1700, 0)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1300, 600), ("Env_rock_1aa", -200, 650),
                    ("Env_green_tree_2", 900, 650), ("Env_tree_green_04", 1550, -280),
@@ -49,12 +49,14 @@ for kind, x, y in [("Env_tree_green_01", -1300, 600), ("Env_rock_1aa", -200, 650
                    ("Env_flowers_1a", -650, -700), ("Env_lake_2a", 1500, 420)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 20, "wood": 280, "stone": 190, "gem": 25, "house01": 3, "barracks01": 1, "magichouse01": 1,
            "sawmill01": 1, "humoristhouse01": 1, "availableBoosts": [1],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_uniqobjquest_q1", 1), ("build_uniqobjquest_q6", 1), ("build_flyship", 1),
            ("remove_swamp", 2), ("remove_troll", 1), ("gather_food", 190)],
-    ground=off_roads(patch(2, -1250, 950, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(260, 350, 520),
 )

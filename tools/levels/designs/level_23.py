@@ -42,7 +42,7 @@ m.spur(ne3, (200, 200), "Obj_Farm01")
 m.spur(ne3, (260, -120), "Obj_GardenTree", a2=2)
 m.spur(ne2, (40, 280), "Res_Stone")
 
-for kind, x, y in [("Env_tree_green_02", 1750, 850), ("Env_flowers_1", 950, 1050),
+for kind, x, y in [("Env_tree_green_02", 1750, 720), ("Env_flowers_1", 950, 720),
                    ("Env_rock_3a", 1350, 150), ("Env_green_bush_1", -1700, 0)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_03", -1350, 600), ("Env_flowers_2a", -150, 680),
@@ -51,12 +51,14 @@ for kind, x, y in [("Env_tree_green_03", -1350, 600), ("Env_flowers_2a", -150, 6
                    ("Env_small_flower", -650, -700), ("Env_tree_green_01", 1550, 420)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 60, "wood": 70, "stone": 40, "gem": 10, "house01": 3, "barracks01": 1,
            "sawmill01": 2, "quarry01": 2, "availableBoosts": [1, 3],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_sawmill02", 1), ("build_quarry02", 1), ("remove_pit", 3),
            ("remove_swamp", 2), ("gather_wood", 60), ("gather_stone", 80)],
-    ground=off_roads(patch(4, 1350, 150, 1) + patch(2, -1300, 700, 1), m.points, m.joints),
+    ground=off_roads(patch(4, 1350, 150, 1) + patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(160, 215, 320),
 )

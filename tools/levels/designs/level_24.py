@@ -40,8 +40,8 @@ m.spur(ne3, (200, 200), "Obj_Farm02")
 m.spur(ne3, (260, -120), "Res_Wood")
 m.spur(ne2, (40, 280), "Res_Food")
 
-for kind, x, y in [("Env_tree_green_01", 1750, 850), ("Env_flowers_2", 950, 1050),
-                   ("Env_lake_2a", -1250, 950), ("Env_green_bush_3", -1700, 0)]:
+for kind, x, y in [("Env_tree_green_01", 1750, 720), ("Env_flowers_2", 950, 720),
+                   ("Env_lake_2a", -1250, 720), ("Env_green_bush_3", -1700, 0)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_fountain_1", -1300, 600), ("Env_flowers_1", -150, 680),
                    ("Env_tree_green_02", 950, 650), ("Env_rock_2aa", 1600, -250),
@@ -49,11 +49,13 @@ for kind, x, y in [("Env_fountain_1", -1300, 600), ("Env_flowers_1", -150, 680),
                    ("Env_buds_1", -650, -700), ("Env_tree_green_04", 1550, 420)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 60, "wood": 120, "stone": 30, "gem": 25, "house01": 3, "barracks01": 1,
            "quarry01": 1, "mill01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q8", 1), ("gather_inv_it36", 1), ("remove_stone", 2),
            ("build_bridge", 3), ("gather_stone", 150)],
-    ground=off_roads(patch(2, -1250, 950, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(180, 245, 360),
 )

@@ -44,8 +44,8 @@ nw2 = m.step(nw1, (-300, 60))
 m.spur(nw2, (-200, 200), "Res_Gem")
 m.spur(nw2, (-260, -120), "Res_Wood")
 
-for kind, x, y in [("Env_tree_green_02", 1800, 900), ("Env_flowers_1a", 950, 1100),
-                   ("Env_lake_1a", -1300, 1000), ("Env_green_bush_1", -1800, 50)]:
+for kind, x, y in [("Env_tree_green_02", 1800, 720), ("Env_flowers_1a", 950, 720),
+                   ("Env_lake_1a", -1300, 720), ("Env_green_bush_1", -1800, 50)]:
     m.decorate(kind, x, y)
 for kind, x, y in [("Env_tree_green_01", -1600, 600), ("Env_rock_3a", -200, 720),
                    ("Env_green_tree_3", 950, 680), ("Env_totem_1a", 1700, -250),
@@ -53,13 +53,15 @@ for kind, x, y in [("Env_tree_green_01", -1600, 600), ("Env_rock_3a", -200, 720)
                    ("Env_flowers_2", -650, -720), ("Env_tree_green_03", 1650, 420)]:
     m.decorate(kind, x, y)
 
+m.decorate("Env_lake_2a", -1000, -650)
+
 DESIGN = m.design(
     start={"food": 60, "wood": 40, "stone": 50, "gem": 8, "house01": 3, "magichouse01": 2,
            "barracks01": 1, "quarry01": 1, "sawmill01": 1, "humoristhouse01": 1,
            "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q7", 1), ("build_uniqobjquest_q5", 1), ("remove_bear", 1),
            ("remove_troll", 1), ("remove_swamp", 3), ("gather_wood", 90)],
-    ground=off_roads(patch(2, -1300, 1000, 1), m.points, m.joints),
+    ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(265, 360, 530),
     extra={"enemies": [enemy(1, 419, [cage, e3, e2, e1, hub, s1], 600)]},
 )
