@@ -30,13 +30,13 @@ using frametest::LevelSpec;
 using game::TutorialImplementation;
 using game::TutorialsManager;
 
-// Levels of the tutorial table, and one without a row.
+// Levels of the tutorial table, and one without a row or story lines.
 constexpr int kFirstTrips = 1;
 constexpr int kQueueLevel = 13;
 constexpr int kGremlinLevel = 6;
 constexpr int kWorkBoostLevel = 14;
 constexpr int kChestLevel = 16;
-constexpr int kNoTutorialLevel = 17;
+constexpr int kNoTutorialLevel = 18;
 
 class TutorialsTest : public FrameTest {
 protected:
