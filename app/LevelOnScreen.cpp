@@ -9,7 +9,6 @@
 #include "game/data/Player.h"
 #include "game/objects/BaseObject.h"
 #include "game/scenes/GameScene.h"
-#include "game/templates/ProducerTemplates.h"
 #include "game/templates/Templates.h"
 #include "toolkit/Sprite.h"
 #include "toolkit/SpriteCollection.h"
@@ -25,8 +24,9 @@ std::string KindSpriteName(int objectType) {
 void RegisterScenes() {
     toolkit::SpriteCollection::SetDefaultCollections(
         {"objects", "units", "icons", "gui", "scenery", "ground"});
+    // Every template once: the producers registered again would put the obstacle's builder back
+    // over the bear-cub enemy's template of the same name, and no cub could walk.
     game::RegisterTemplates();
-    game::RegisterProducerTemplates();
     game::RegisterGameScene();
     engine::SceneManager::Register(std::string(game::kGameSceneName), [] {
         game::BuildGameScene();

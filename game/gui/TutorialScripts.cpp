@@ -1058,6 +1058,12 @@ void ChestTutorial::Launch() {
 }
 
 void ChestTutorial::ChestCreatedHandler(Chest* chest) {
+    // Only the first chest is shown: the record sends a new one after each catch, and the level
+    // is never held again for it.
+    if (createdSubscribed_ && EnemyManager::Inited()) {
+        EnemyManager::I()->chestCreated_event.Remove(this, &ChestTutorial::ChestCreatedHandler);
+        createdSubscribed_ = false;
+    }
     Blocker(true);
     if (engine::GameObject* a = arrow.Get()) a->SetActive(true);
     if (engine::GameObject* t = tip.Get()) t->SetActive(true);

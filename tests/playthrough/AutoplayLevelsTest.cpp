@@ -20,6 +20,7 @@
 #include "game/objects/StagedObjects.h"
 #include "game/objects/WaterColumn.h"
 #include "game/rules/ObjectsManager.h"
+#include "game/units/BearSmall.h"
 #include "support/LevelHarness.h"
 #include "support/TempDir.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -123,12 +124,47 @@ void ExpectTheLevelsOwnRules(int level) {
     }
 }
 
+game::QuestObject* FirstQuest(game::ObjectType type) {
+    for (game::QuestObject* quest : engine::FindObjectsOfType<game::QuestObject>()) {
+        if (quest->GetObjectType() == type) return quest;
+    }
+    return nullptr;
+}
+
+// What a level's own kinds leave behind once it is won, where the level is the one that shows
+// them.
+void ExpectLevelOwnOutcome(int level) {
+    using OT = game::ObjectType;
+    if (level == 22) {
+        // The smithy's routine, once the quest is done, earns its trophy.
+        const auto trophy = static_cast<std::size_t>(game::AchievementType::Gremlin100);
+        EXPECT_GT(game::Player::I().achievements()[trophy], 0);
+    }
+    if (level == 24) {
+        // The fountain mended by the pipe chest paid its item at its second stage.
+        const game::QuestObject* fountain = FirstQuest(OT::Obj_uniqobjquest_q8);
+        ASSERT_NE(fountain, nullptr);
+        EXPECT_TRUE(fountain->IsComplited());
+        EXPECT_GE(game::Player::I().resourcesHave[game::ResourceType::Res_inv_it36], 1);
+    }
+    if (level == 25) {
+        // The cage opened, the figure walked out and has left the map.
+        const game::QuestObject* cage = FirstQuest(OT::Obj_uniqobjquest_q7);
+        ASSERT_NE(cage, nullptr);
+        EXPECT_TRUE(cage->IsComplited());
+        EXPECT_TRUE(engine::FindObjectsOfType<game::BearSmall>().empty());
+    }
+}
+
 TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     const int level = GetParam();
     const bool tutored = HasTutorial(level);
     engine::LogCapture log;
     testsupport::TempDir saves;
-    LevelSession session(GAME_CONTENT_DIR, saves.path());
+    // The first levels are played at the normal difficulty; the later chapters at the hard one,
+    // where every star limit is shorter, and they must still give three stars.
+    const bool firstLevels = level <= 5;
+    LevelSession session(GAME_CONTENT_DIR, saves.path(), 1234, "Tester", firstLevels ? 1 : 2);
     // Level 37 closes chapter 3: played again with three stars kept on every level of the
     // chapter (the trophy reads the stars stored when the win comes), it earns the chapter's
     // expert trophy.
@@ -156,6 +192,9 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
     };
     const LevelResult result = autoplayer.Play(level);
     ASSERT_TRUE(result.won) << result.Line();
+    if (!firstLevels) {
+        EXPECT_EQ(result.stars, 3) << result.Line();
+    }
     ExpectTheLevelsOwnRules(level);
     // A level with a tutorial plays it along to its end: it started with the clock and shows
     // nothing more once the level is won. The story dialog, read, is closed.
@@ -175,6 +214,7 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         }
     }
     EXPECT_FALSE(game::DialogsManager::DialogActive);
+    ExpectLevelOwnOutcome(level);
     ASSERT_GT(result.slowestStarLimit, 0) << "the level sets no star limits";
     EXPECT_LE(result.seconds, result.slowestStarLimit) << result.Line();
     EXPECT_GE(result.stars, 1) << result.Line();
@@ -207,7 +247,8 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         const auto type = static_cast<game::AchievementType>(k);
         const bool earned = (sawmill && type == game::AchievementType::Sawmiller) ||
                             (level == 10 && type == game::AchievementType::Miller) ||
-                            (closesChapter3 && type == game::AchievementType::Expert03);
+                            (closesChapter3 && type == game::AchievementType::Expert03) ||
+                            (level == 22 && type == game::AchievementType::Gremlin100);
         EXPECT_EQ(profile->achievements[static_cast<std::size_t>(k)] > 0, earned)
             << game::EnumName(type);
     }
@@ -219,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, ShippedLevelAutoplay, ::testing::Range(1,
 INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevelAutoplay, ::testing::Range(26, 38),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(Chapter4, ShippedLevelAutoplay, ::testing::Range(38, 50),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(SecondChapter, ShippedLevelAutoplay, ::testing::Range(14, 26),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public ::testing::Test {

@@ -53,5 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Chapter3, ShippedLevelTexts, ::testing::Range(26, 38),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(Chapter4, ShippedLevelTexts, ::testing::Range(38, 50),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(SecondChapter, ShippedLevelTexts, ::testing::Range(14, 26),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

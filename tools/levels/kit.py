@@ -644,3 +644,40 @@ def stock_up(arms, length, piles=("Res_Food", "Res_Wood", "Res_Stone", "Res_Gem"
             steps.append((None, piles[turn % len(piles)], piles[(turn + 1) % len(piles)]))
             turn += 2
     return arms
+
+
+# ---- Ground patches around a point ---------------------------------------------------------------
+
+
+def patch(kind, x, y, rings=1):
+    """Ground cells of one kind (water, limestone, ...) around a map point: the nearest cell and
+    every cell within the given number of steps of it, as (kind, i, j, index) tuples for
+    "ground", each index naming the sides that border other ground (as the road's do)."""
+    centre = nearest_cell(x, y)
+    if centre is None:
+        return []
+    cells, frontier = {centre}, {centre}
+    for _ in range(rings):
+        step = set()
+        for i, j in frontier:
+            for (di, dj), _weight in NEIGHBOURS:
+                n = (i + di, j + dj)
+                if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in cells:
+                    step.add(n)
+        cells |= step
+        frontier = step
+    out = []
+    for i, j in sorted(cells):
+        index = 0
+        for (di, dj), weight in NEIGHBOURS:
+            n = (i + di, j + dj)
+            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in cells:
+                index += weight
+        out.append((kind, i, j, index))
+    return out
+
+
+def off_roads(cells, points, joints):
+    """The ground cells that no road runs over, so that a patch never hides a walk."""
+    road = {(c["index_i"], c["index_j"]) for c in road_cells(points, joints)}
+    return [c for c in cells if (c[1], c[2]) not in road]

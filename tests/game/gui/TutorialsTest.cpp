@@ -30,13 +30,13 @@ using frametest::LevelSpec;
 using game::TutorialImplementation;
 using game::TutorialsManager;
 
-// Levels of the tutorial table, and one without a row.
+// Levels of the tutorial table, and one without a row or story lines.
 constexpr int kFirstTrips = 1;
 constexpr int kQueueLevel = 13;
 constexpr int kGremlinLevel = 6;
 constexpr int kWorkBoostLevel = 14;
 constexpr int kChestLevel = 16;
-constexpr int kNoTutorialLevel = 17;
+constexpr int kNoTutorialLevel = 18;
 
 class TutorialsTest : public FrameTest {
 protected:
@@ -397,6 +397,10 @@ TEST_F(TutorialsTest, TheChestTutorialShowsItsFirstStepFreeAndFollowsTheChestEve
     enemies.chestDestoyed.Raise();
     AfterZoom();
     EXPECT_EQ(t.curTutorialIndex, 1);
+    // The record sends a chest again after each one; only the first holds the level.
+    game::GameGUIManager::I()->UIBlockerSetActive(false);
+    enemies.chestCreated_event.Raise(nullptr);
+    EXPECT_FALSE(Blocked()) << "a later chest runs without holding the level";
 }
 
 // ---- the story dialog ----
