@@ -459,8 +459,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A gap in the first group ends it; the second group is still read.
         GroupCase{"GapInTheFirstGroup", 7, {"01", "02", "03", "10"}, {1, 2, 3, 0}},
         // From level 10 on the second group is the single tenth line.
+        // (on a level whose shipped table has no lines of its own).
         GroupCase{"TenLinesAtMost",
-                  20,
+                  23,
                   {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"},
                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         GroupCase{"None", 18, {}, {}}),
