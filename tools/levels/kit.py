@@ -88,6 +88,16 @@ def nearest_cell(x, y):
     return None if best is None else (best[1], best[2])
 
 
+def border_index(i, j, cells):
+    """A tile's index: the weights of its sides on the table that border a cell not in cells."""
+    index = 0
+    for (di, dj), weight in NEIGHBOURS:
+        n = (i + di, j + dj)
+        if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in cells:
+            index += weight
+    return index
+
+
 def road_cells(points, joints):
     """Road under every walk: the cells along each joint, each with the sides that border grass."""
     road = set()
@@ -100,12 +110,7 @@ def road_cells(points, joints):
                 road.add(cell)
     cells = []
     for i, j in sorted(road):
-        index = 0
-        for (di, dj), weight in NEIGHBOURS:
-            n = (i + di, j + dj)
-            inside = 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS
-            if inside and n not in road:
-                index += weight
+        index = border_index(i, j, road)
         cells.append({"cell_type": ROAD, "cell_index": index, "index_i": i, "index_j": j})
     return cells
 
@@ -500,11 +505,7 @@ def ground_strip(kind, start, end, width, points, joints):
     inside = set(cells)
     out = []
     for i, j in cells:
-        index = 0
-        for (di, dj), weight in NEIGHBOURS:
-            n = (i + di, j + dj)
-            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in inside:
-                index += weight
+        index = border_index(i, j, inside)
         out.append({"cell_type": kind, "cell_index": index, "index_i": i, "index_j": j})
     return out
 
@@ -524,11 +525,7 @@ def ground_patch(kind, x, y, radius, points=None, joints=None):
                 patch.add((i, j))
     cells = []
     for i, j in sorted(patch):
-        index = 0
-        for (di, dj), weight in NEIGHBOURS:
-            n = (i + di, j + dj)
-            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in patch:
-                index += weight
+        index = border_index(i, j, patch)
         cells.append((kind, i, j, index))
     return cells
 
@@ -613,11 +610,7 @@ def ground_disc(m, cell_type, x, y, radius):
                 patch.add((i, j))
     cells = []
     for i, j in sorted(patch):
-        index = 0
-        for (di, dj), weight in NEIGHBOURS:
-            n = (i + di, j + dj)
-            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in patch:
-                index += weight
+        index = border_index(i, j, patch)
         cells.append({"cell_type": cell_type, "cell_index": index, "index_i": i, "index_j": j})
     return cells
 
@@ -668,11 +661,7 @@ def patch(kind, x, y, rings=1):
         frontier = step
     out = []
     for i, j in sorted(cells):
-        index = 0
-        for (di, dj), weight in NEIGHBOURS:
-            n = (i + di, j + dj)
-            if 0 <= n[0] < GRID_ROWS and 0 <= n[1] < GRID_COLUMNS and n not in cells:
-                index += weight
+        index = border_index(i, j, cells)
         out.append((kind, i, j, index))
     return out
 

@@ -482,8 +482,8 @@ TEST(ShippedLevels, ChapterEndsLeadToTheirComics) {
     engine::Paths::ResetOverrides();
 }
 
-// Enabled once every level has landed.
-TEST(ShippedLevels, DISABLED_AllFiftyNineLevelsExist) {
+// The game has its fifty-nine levels.
+TEST(ShippedLevels, AllFiftyNineLevelsExist) {
     std::vector<int> missing;
     for (int n = 1; n <= levelcheck::kLastLevel; ++n) {
         if (!std::filesystem::exists(Shipped().LevelPath(n))) missing.push_back(n);
