@@ -203,7 +203,9 @@ TEST_P(ShippedLevelAutoplay, IsWonWithinTheSlowestStarLimitWithoutErrors) {
         const game::TutorialImplementation* tutorial =
             game::TutorialsManager::I()->implementation.Get();
         ASSERT_NE(tutorial, nullptr);
-        EXPECT_GT(tutorial->curTutorialIndex, 0);
+        // The work-speed and freeze scripts (14, 19, 22) are closed with their OK button before
+        // their boost is used, so they end on their first step.
+        if (level != 14 && level != 19 && level != 22) EXPECT_GT(tutorial->curTutorialIndex, 0);
         EXPECT_EQ(tutorial->CurrentStep(), nullptr);
         // A script whose steps carry arrows points them at the map; the gremlin, boost and
         // breakdown scripts point at walkers and bars instead.
