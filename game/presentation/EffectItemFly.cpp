@@ -6,7 +6,8 @@
 
 #include "engine/Transform.h"
 #include "game/core/AppTimer.h"
-#include "game/data/EnumNames.h"
+#include "game/objects/BaseObject.h"
+#include "game/objects/Obstacle.h"
 #include "toolkit/Sprite.h"
 
 namespace game {
@@ -57,7 +58,12 @@ engine::Routine EffectFlight::Fly() {
 void EffectItemFly::Play(engine::Vector3 fromPos, engine::Vector3 toPos, ObjectType type) {
     BeginPlay();
     itemType = type;
-    if (toolkit::Sprite* picture = obstacle.Get()) picture->SetSprite(EnumName(type));
+    // The item looks as an obstacle of its kind does on the map.
+    if (toolkit::Sprite* picture = obstacle.Get()) {
+        const Obstacle::ItemLook* look = Obstacle::FindItemLook(type);
+        picture->SetSprite(look ? std::string(look->sprite)
+                                : BaseObject::GetSpriteName(type, 0, 0));
+    }
     StartFlight(fromPos, toPos);
 }
 

@@ -71,7 +71,7 @@ public:
         engine::Camera* camera = engine::Camera::main();
         if (!go || !go->activeInHierarchy() || !camera) return false;
         const engine::Vector3 at = camera->WorldToScreenPoint(go->transform()->position());
-        session_.Engine().Tap({at.x, at.y});
+        session_.TapScreen({at.x, at.y});
         session_.Step();
         return true;
     }
@@ -79,7 +79,7 @@ public:
     void TapMiddle() {
         if (engine::Camera* camera = engine::Camera::main()) {
             const engine::Vector3 at = camera->WorldToScreenPoint(camera->transform()->position());
-            session_.Engine().Tap({at.x, at.y});
+            session_.TapScreen({at.x, at.y});
         }
         session_.Step();
     }

@@ -1,9 +1,9 @@
 // The whole road in a window with the mouse and the keyboard, as a player meets the game: the
 // splash, the main menu, a new profile named with the keyboard, the first comic clicked through
 // to the meta map, level 1 started from its spot, its guide opened and closed, the level won by
-// the autoplayer's moves, Continue back to the map with level 1's stars and level 2 open, the
-// collection, the menu, and quit. Screenshots of each scene; the save file afterwards holds the
-// profile and the stars.
+// the autoplayer playing in the window, Continue back to the map with level 1's stars and level 2
+// open, the collection, the menu, and quit. Screenshots of each scene; the save file afterwards
+// holds the profile and the stars.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -37,65 +37,14 @@
 
 namespace {
 
-// The objects the autoplayer taps on level 1, in order, played headless first.
-std::vector<int> AutoplayerTaps(int level) {
-    testsupport::TempDir saves;
-    autoplay::LevelSession session(GAME_CONTENT_DIR, saves.path());
-    // The taps are replayed on the road with the tutorial off, so they are found without it.
-    game::Player::I().SelectedPlayerData().tutorialEnabled = false;
-    autoplay::AutoPlayer player(session);
-    std::vector<int> taps;
-    player.onTap = [&](const std::string& line) {
-        const auto at = line.find("tap ");
-        if (at != std::string::npos) taps.push_back(std::stoi(line.substr(at + 4)));
-        if (line.find("refused") != std::string::npos && !taps.empty()) taps.pop_back();
-    };
-    const autoplay::LevelResult result = player.Play(level);
-    EXPECT_TRUE(result.won) << result.Line();
-    return taps;
-}
-
 class FrontEndRoadTest : public windowtest::FrontEndWindow<> {};
 
 TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
-    const std::vector<int> taps = AutoplayerTaps(1);
-    ASSERT_FALSE(taps.empty());
     ASSERT_TRUE(Open());
-    engine::SceneManager::LoadScene(game::kSplashSceneName);
-    Frames(3);
-    ASSERT_EQ(Scene(), "Splash");
-    Frames(40);
-    Shot("road_1_splash");
-    // Both pictures take a click.
-    for (int k = 0; k < 2 && Scene() == "Splash"; ++k) {
-        Frames(40);
-        ClickAt({kWidth / 2.0f, kHeight / 2.0f, 0.0f});
-    }
-    ASSERT_TRUE(WaitScene("MainMenu"));
-    Frames(45);
-    // A first start asks about privacy before the menu can be used.
-    Shot("road_2_privacy");
-    ASSERT_TRUE(Click("MainMenu/Privacy/AgeQuestion/Button16OrOver"));
-    Frames(2);
-    ASSERT_TRUE(Click("MainMenu/Privacy/Consent/ButtonDecline"));
-    Frames(2);
-    Shot("road_2_menu");
+    ASSERT_TRUE(NewProfileFromTheSplash("Rosa", "road_0"));
 
-    ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonPlayers"));
-    ASSERT_TRUE(WaitShown("PlayersPanel"));
-    ASSERT_TRUE(Click("MainMenu/Windows/PlayersPanel/ButtonNew"));
-    ASSERT_TRUE(WaitShown("NewPlayerPanel"));
-    TypeText("Rosa");
-    Frames(5);
-    Shot("road_3_new_profile");
-    ASSERT_TRUE(Click("MainMenu/Windows/NewPlayerPanel/ButtonOk"));
-    ASSERT_TRUE(WaitShown("PlayersPanel"));
-    EXPECT_EQ(game::Player::I().SelectedId(), "Rosa");
-    Shot("road_4_profiles");
-    ASSERT_TRUE(Click("MainMenu/Windows/PlayersPanel/ButtonOk"));
-    Frames(20);
-
-    // The road plays the first level by its own taps, with its tutorial switched off.
+    // The autoplayer plays the first level with its tutorial switched off, so the guide's
+    // button is free to press.
     game::Player::I().SetTutorialEnabled(false);
     game::Player::I().Save();
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
@@ -103,34 +52,36 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     // A click anywhere turns the page; the last one leads on to the map.
     for (int page = 0; page < game::ComicsPanelCount(1) && Scene() == "Comics01"; ++page) {
         Frames(20);
-        if (page == 1) Shot("road_5_comic");
+        if (page == 1) Shot("road_06_comic");
         ClickAt({kWidth / 2.0f, kHeight / 2.0f, 0.0f});
     }
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
-    Shot("road_5_map");
+    Shot("road_07_map");
     ASSERT_TRUE(PlayFirstLevelFromTheMap());
-    Shot("road_6_level_start");
+    Shot("road_08_level_start");
     ASSERT_TRUE(StartTheLevel());
     const auto started = [] { return game::AppTimer::I()->gameTimeScale() > 0.0f; };
     ASSERT_TRUE(Click("GUI/BottomPanelAnchor/BottomPanel/ButtonGuide"));
     Frames(5);
     EXPECT_EQ(game::AppTimer::I()->gameTimeScale(), 0.0f);
-    Shot("road_6_level_guide");
+    Shot("road_09_level_guide");
     ASSERT_TRUE(Click("GUI/LevelsGuidePanel/ButtonClose"));
     ASSERT_TRUE(Until(started, 2)) << "the guide gives the clock back";
 
-    ASSERT_TRUE(PlayTaps(taps));
-    ASSERT_TRUE(Until([] { return Shown("FinishPanel"); }, 60)) << "level 1 was not won";
+    autoplay::AutoPlayer autoplayer(session);
+    const autoplay::LevelResult result = autoplayer.PlayLoaded(1);
+    ASSERT_TRUE(result.won) << result.Line();
+    ASSERT_TRUE(Until([] { return Shown("FinishPanel"); }, 60)) << "no finish window";
     Frames(30);
-    Shot("road_7_level_won");
+    Shot("road_10_level_won");
     const int stars = game::Player::I().levelStars()[0];
     EXPECT_GE(stars, 1);
     const char* group = stars >= 3 ? "ButtonsExpert" : "ButtonsNormal";
     ASSERT_TRUE(Click(std::string("GUI/FinishPanel/") + group + "/ButtonContinue"));
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
-    Shot("road_8_map_after_level");
+    Shot("road_11_map_after_level");
     auto* level1 = engine::Find("MetaMap/Map1/Level1")->GetComponent<game::MapLevelButton>();
     auto* level2 = engine::Find("MetaMap/Map1/Level2")->GetComponent<game::MapLevelButton>();
     EXPECT_EQ(level1->buttonSprite->spriteName(), "spot_" + std::to_string(2 + stars));
@@ -140,13 +91,13 @@ TEST_F(FrontEndRoadTest, FromTheSplashThroughALevelAndBackToQuit) {
     ASSERT_TRUE(Click("MetaMap/BottomPanel/ButtonCollection"));
     ASSERT_TRUE(WaitScene("Collection", 20));
     Frames(45);
-    Shot("road_9_collection");
+    Shot("road_12_collection");
     ASSERT_TRUE(Click("Collection/BottomPanel/ButtonMenu"));
     ASSERT_TRUE(WaitScene("MainMenu", 20));
     Frames(45);
     ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonQuit"));
     ASSERT_TRUE(WaitShown("ConfirmPanel"));
-    Shot("road_10_quit");
+    Shot("road_13_quit");
     ASSERT_TRUE(Click("MainMenu/Windows/ConfirmPanel/ButtonYes"));
     EXPECT_TRUE(engine::Application::IsQuitting());
 

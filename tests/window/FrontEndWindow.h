@@ -1,6 +1,7 @@
 // The front end in a full-size window, as a player meets it: the packaged data and the art made
 // at build time, a save folder of the test's own, the scenes registered, and clicks of the mouse
-// where an object shows, frames run until something holds, screenshots by name.
+// where an object shows, frames run until something holds, screenshots by name. The autoplayer
+// can play a level in the window, its taps made as clicks.
 #pragma once
 
 #include <SDL.h>
@@ -24,17 +25,11 @@
 #include "game/data/Player.h"
 #include "game/gui/Dialogs.h"
 #include "game/gui/vhWindowManager.h"
-#include "game/objects/BaseObject.h"
-#include "game/objects/House.h"
-#include "game/rules/ActionsQueueManager.h"
-#include "game/rules/GameLogicManager.h"
-#include "game/rules/ObjectsManager.h"
-#include "game/rules/TaskManager.h"
 #include "game/scenes/FrontendScenes.h"
-#include "game/units/Unit.h"
 #include "support/TempDir.h"
 #include "toolkit/SpriteCollection.h"
 #include "toolkit/TouchItem.h"
+#include "tools/autoplay/LevelSession.h"
 
 namespace windowtest {
 
@@ -100,6 +95,49 @@ protected:
         ClickAt(camera->WorldToScreenPoint(go->transform()->position()));
         return true;
     }
+    // A first start up to a new profile in the menu: the splash's pictures clicked away, the
+    // privacy question answered, Profiles -> New, the name typed, OK and OK. Screenshots named
+    // `shots` + "1_splash", "2_privacy", "3_menu", "4_new_profile" and "5_profiles".
+    bool NewProfileFromTheSplash(const char* name, const std::string& shots) {
+        engine::SceneManager::LoadScene(game::kSplashSceneName);
+        Frames(3);
+        if (Scene() != "Splash") {
+            ADD_FAILURE() << "no splash but " << Scene();
+            return false;
+        }
+        Frames(40);
+        Shot(shots + "1_splash");
+        // Both pictures take a click.
+        for (int k = 0; k < 2 && Scene() == "Splash"; ++k) {
+            Frames(40);
+            if (Scene() == "Splash") ClickAt({kWidth / 2.0f, kHeight / 2.0f, 0.0f});
+        }
+        if (!WaitScene("MainMenu")) return false;
+        Frames(45);
+        // A first start asks about privacy before the menu can be used.
+        Shot(shots + "2_privacy");
+        if (!Click("MainMenu/Privacy/AgeQuestion/Button16OrOver")) return false;
+        Frames(2);
+        if (!Click("MainMenu/Privacy/Consent/ButtonDecline")) return false;
+        Frames(10);
+        Shot(shots + "3_menu");
+        if (!Click("MainMenu/BottomPanel/ButtonPlayers") || !WaitShown("PlayersPanel") ||
+            !Click("MainMenu/Windows/PlayersPanel/ButtonNew") || !WaitShown("NewPlayerPanel"))
+            return false;
+        TypeText(name);
+        Frames(5);
+        Shot(shots + "4_new_profile");
+        if (!Click("MainMenu/Windows/NewPlayerPanel/ButtonOk") || !WaitShown("PlayersPanel"))
+            return false;
+        if (game::Player::I().SelectedId() != name) {
+            ADD_FAILURE() << "the new profile is not the chosen one";
+            return false;
+        }
+        Shot(shots + "5_profiles");
+        if (!Click("MainMenu/Windows/PlayersPanel/ButtonOk")) return false;
+        Frames(20);
+        return true;
+    }
     // From the meta map: the first level's spot, Play, and the level up to its goal window.
     bool PlayFirstLevelFromTheMap() {
         if (!Click("MetaMap/Map1/Level1") || !Click("MetaMap/BottomPanel/ButtonPlay")) return false;
@@ -131,57 +169,6 @@ protected:
         if (!started() && !Click("GUI/StartMessage/Content/ButtonOk")) return false;
         return Until(started, 5);
     }
-    // Clicks on the map objects by level id, each when the level is ready for it as the
-    // autoplayer waited (no job waiting, a unit free, the price in stock, a way there); a click the
-    // level turned down, the window's frames running at their own pace, is made again a little
-    // later. False when the level never got ready.
-    bool PlayTaps(const std::vector<int>& taps) {
-        auto* tasks = game::TaskManager::I();
-        for (const int id : taps) {
-            game::BaseObject* obj = game::ObjectsManager::I()->GetObjectById(id);
-            if (obj == nullptr) continue;
-            for (int attempt = 0; attempt < kClickAttempts; ++attempt) {
-                const bool ready = Until(
-                    [obj] {
-                        if (!game::ActionsQueueManager::I()->actionsQueue.empty()) return false;
-                        game::GameLogicManager& logic = *game::GameLogicManager::I();
-                        const game::ActionType action = logic.GetAvailableAction(obj, false);
-                        const game::ResourcesAmount price =
-                            logic.GetResourcesAmountForAction(action, obj);
-                        if (!game::Player::I().resourcesHave.IsEnoughResources(price, false))
-                            return false;
-                        // The way there may still be closed by an obstacle being cleared.
-                        if (action != game::ActionType::Act_None &&
-                            (!logic.PathExists(action, obj) ||
-                             !logic.EnoughHealthWorkers(action, obj)))
-                            return false;
-                        for (const auto& house : game::ObjectsManager::I()->housesList)
-                            if (house && house->haveFreeWorkers()) return true;
-                        return false;
-                    },
-                    120);
-                if (!ready) {
-                    tapProblem = "object " + std::to_string(id) + " never got ready";
-                    return false;
-                }
-                // The map is larger than the window: the view moves to the object first, as
-                // the autoplayer's own taps do.
-                engine::Camera* camera = engine::Camera::main();
-                const engine::Vector3 at = obj->transform()->position();
-                const engine::Vector3 was = camera->transform()->position();
-                camera->transform()->SetPosition({at.x, at.y, was.z});
-                ClickAt(camera->WorldToScreenPoint(at));
-                if (tasks->IsCompleted() || game::ActionsQueueManager::I()->HasActionFor(obj))
-                    break;
-                game::GameLogicManager::I()->ResetSelectedObject();
-                Frames(60);
-            }
-            if (tasks->IsCompleted()) break;
-        }
-        return true;
-    }
-    static constexpr int kClickAttempts = 5;
-    std::string tapProblem;  // why PlayTaps gave up
     void ClickAt(engine::Vector3 screen) {
         const int x = static_cast<int>(std::lround(screen.x));
         const int y = kHeight - static_cast<int>(std::lround(screen.y));
@@ -203,11 +190,35 @@ protected:
         backend->LastCapture().SavePng(ScreenshotFolder() / (name + ".png"));
     }
 
+    // The window's engine as the autoplayer's: its frames, a touch as a click of the mouse, and
+    // the screenshot asked for in `pendingShot` taken in the next frame.
+    class Driver final : public autoplay::FrameDriver {
+    public:
+        explicit Driver(FrontEndWindow& window) : window_(window) {}
+        void Step() override {
+            if (window_.pendingShot.empty()) {
+                window_.Frames(1);
+                return;
+            }
+            window_.Shot(window_.pendingShot);
+            window_.pendingShot.clear();
+        }
+        double FrameTime() const override { return kFrame; }
+        void Tap(engine::Vector2 at) override { window_.ClickAt({at.x, at.y, 0.0f}); }
+
+    private:
+        FrontEndWindow& window_;
+    };
+
     // The packaged data the window reads; a test may point it elsewhere before Open.
     std::filesystem::path dataFolder = GAME_CONTENT_DIR;
     testsupport::TempDir saves;
     std::unique_ptr<engine::SdlBackend> backend;
     std::unique_ptr<engine::Engine> engine;
+    std::string pendingShot;
+    Driver driver{*this};
+    // A session over the window's engine, for the autoplayer.
+    autoplay::LevelSession session{driver};
 };
 
 }  // namespace windowtest

@@ -1,6 +1,7 @@
 // The whole game's road in a window, with the mouse and the keyboard, for its first two levels and
 // its last: the splash, the privacy question, a new profile at the hard difficulty, the first
-// comic, the map, levels 1 and 2 each started from its spot and won by the autoplayer's moves,
+// comic, the map, levels 1 and 2 each started from its spot and won by the autoplayer playing in
+// the window, its taps made as clicks of the mouse,
 // then, from a save holding every earlier level won, level 59 and the last comic after it, back
 // on the map. A screenshot of every scene goes into the build folder.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "FrontEndWindow.h"
 #include "engine/Camera.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "game/core/AppTimer.h"
 #include "game/data/Player.h"
@@ -29,27 +31,6 @@ using game::Player;
 
 constexpr int kHard = 2;
 constexpr int kLast = Player::MAX_LEVEL;
-
-// The objects the autoplayer taps on the level at the hard difficulty with the tutorial off, in
-// order, played headless first: the window replays them.
-std::vector<int> AutoplayerTaps(const std::filesystem::path& data, int level) {
-    testsupport::TempDir saves;
-    autoplay::LevelSession session(data, saves.path(), 1234, "Tester", kHard);
-    game::Player::I().SelectedPlayerData().tutorialEnabled = false;
-    autoplay::AutoPlayer player(session);
-    std::vector<int> taps;
-    player.onTap = [&](const std::string& line) {
-        // "tap <id> <kind> <action>"; the taps on walkers carry no id and are not replayed.
-        const auto at = line.find("tap ");
-        if (at != std::string::npos && at + 4 < line.size() &&
-            std::isdigit(static_cast<unsigned char>(line[at + 4])))
-            taps.push_back(std::stoi(line.substr(at + 4)));
-        if (line.find("refused") != std::string::npos && !taps.empty()) taps.pop_back();
-    };
-    const autoplay::LevelResult result = player.Play(level);
-    EXPECT_TRUE(result.won) << result.Line();
-    return taps;
-}
 
 class WholeRoadWindowTest : public windowtest::FrontEndWindow<> {
 protected:
@@ -86,90 +67,44 @@ protected:
                WaitShown("StartPanel");
     }
 
-    // The level played through its windows by the recorded moves, won, and left by Continue;
-    // the scene the finish window leads to.
-    std::string PlayLevel(int level, const std::vector<int>& taps, const std::string& shot) {
+    // The level played by the autoplayer in the window from its goal window on, won with three
+    // stars and left by the finish window's Continue; the scene that leads to.
+    std::string PlayLevel(int level, const std::string& shot) {
         Shot(shot + "_start");
-        if (!StartTheLevel()) {
-            ADD_FAILURE() << "level " << level << " did not start";
+        autoplay::AutoPlayer player(session);
+        int taps = 0;
+        player.onTap = [&](const std::string&) {
+            if (++taps == kShotAtTap) pendingShot = shot + "_play";
+        };
+        const autoplay::LevelResult result = player.PlayLoaded(level);
+        if (!result.won) {
+            ADD_FAILURE() << result.Line();
             return "";
         }
+        EXPECT_EQ(result.finishWindowStars, 3) << result.Line();
         Frames(30);
-        Shot(shot + "_play");
-        if (!PlayTaps(taps) || !Until([] { return Shown("FinishPanel"); }, 120)) {
-            std::string goals;
-            const game::TaskManager& tasks = *game::TaskManager::I();
-            for (int slot = 0; slot < game::TaskManager::maxNumTasks; ++slot) {
-                if (tasks.taskAmount[slot] <= 0) continue;
-                goals += " " + std::to_string(tasks.taskHaveAmount[slot]) + "/" +
-                         std::to_string(tasks.taskAmount[slot]);
-            }
-            ADD_FAILURE() << "level " << level << " was not won: " << tapProblem << "; goals"
-                          << goals;
-            return "";
-        }
-        Frames(60);
         Shot(shot + "_won");
-        EXPECT_GE(Player::I().levelStars()[static_cast<std::size_t>(level - 1)], 1) << level;
-        const auto* panel = engine::FindObjectOfType<game::FinishPanel>();
-        const bool expert =
-            panel && panel->buttonGroupExpert.Get() && panel->buttonGroupExpert.Get()->activeSelf();
-        if (!Click(std::string("GUI/FinishPanel/") + (expert ? "ButtonsExpert" : "ButtonsNormal") +
-                   "/ButtonContinue") ||
-            !WaitNextScene("Game_temp")) {
+        EXPECT_EQ(Player::I().levelStars()[static_cast<std::size_t>(level - 1)], 3) << level;
+        if (!player.PressContinue() || !WaitNextScene("Game_temp")) {
             ADD_FAILURE() << "level " << level << " was not left";
             return "";
         }
         return Scene();
     }
+    static constexpr int kShotAtTap = 6;
 
     testsupport::RoadData data;
 };
 
-// Switched off for now: replayed by the mouse, the headless moves win level 1 but leave levels 2
-// and 59 short of a goal (the window's frames run at their own pace); the road up to them and the
-// screenshots work.
-TEST_F(WholeRoadWindowTest, DISABLED_TheFirstTwoLevelsAndTheLastWithTheComicsAroundThem) {
+TEST_F(WholeRoadWindowTest, TheFirstTwoLevelsAndTheLastWithTheComicsAroundThem) {
     // Three levels in a full-size window take minutes: the road runs once, under the virtual
     // display of window.whole_road_in_a_virtual_display, not again on SDL's invisible one.
     if (std::getenv("WINDOW_TESTS_DRIVER") == nullptr)
         GTEST_SKIP() << "played under the virtual display (WINDOW_TESTS_DRIVER=x11)";
-    const std::vector<int> taps1 = AutoplayerTaps(data.path(), 1);
-    const std::vector<int> taps2 = AutoplayerTaps(data.path(), 2);
-    const std::vector<int> tapsLast = AutoplayerTaps(data.path(), kLast);
-    ASSERT_FALSE(taps1.empty() || taps2.empty() || tapsLast.empty());
+    // Every picture a scene asks for is in the art, and nothing goes wrong on the way.
+    const engine::LogCapture log(true);
     ASSERT_TRUE(Open());
-
-    engine::SceneManager::LoadScene(game::kSplashSceneName);
-    Frames(3);
-    ASSERT_EQ(Scene(), "Splash");
-    Frames(40);
-    Shot("whole_01_splash");
-    for (int k = 0; k < 2 && Scene() == "Splash"; ++k) {
-        Frames(40);
-        if (Scene() == "Splash") ClickAt({kWidth / 2.0f, kHeight / 2.0f, 0.0f});
-    }
-    ASSERT_TRUE(WaitScene("MainMenu"));
-    Frames(45);
-    Shot("whole_02_privacy");
-    ASSERT_TRUE(Click("MainMenu/Privacy/AgeQuestion/Button16OrOver"));
-    Frames(2);
-    ASSERT_TRUE(Click("MainMenu/Privacy/Consent/ButtonDecline"));
-    Frames(10);
-    Shot("whole_03_menu");
-
-    ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonPlayers"));
-    ASSERT_TRUE(WaitShown("PlayersPanel"));
-    ASSERT_TRUE(Click("MainMenu/Windows/PlayersPanel/ButtonNew"));
-    ASSERT_TRUE(WaitShown("NewPlayerPanel"));
-    TypeText("Rosa");
-    Frames(5);
-    Shot("whole_04_new_profile");
-    ASSERT_TRUE(Click("MainMenu/Windows/NewPlayerPanel/ButtonOk"));
-    ASSERT_TRUE(WaitShown("PlayersPanel"));
-    ASSERT_EQ(Player::I().SelectedId(), "Rosa");
-    ASSERT_TRUE(Click("MainMenu/Windows/PlayersPanel/ButtonOk"));
-    Frames(20);
+    ASSERT_TRUE(NewProfileFromTheSplash("Rosa", "whole_0"));
 
     ASSERT_TRUE(Click("MainMenu/BottomPanel/ButtonSettings"));
     ASSERT_TRUE(WaitShown("SettingsPanel"));
@@ -177,31 +112,28 @@ TEST_F(WholeRoadWindowTest, DISABLED_TheFirstTwoLevelsAndTheLastWithTheComicsAro
     ASSERT_TRUE(WaitShown("ComplexityPanel"));
     ASSERT_TRUE(Click("MainMenu/Windows/ComplexityPanel/ButtonHard"));
     Frames(5);
-    Shot("whole_05_difficulty");
+    Shot("whole_06_difficulty");
     ASSERT_TRUE(Click("MainMenu/Windows/ComplexityPanel/ButtonOk"));
     ASSERT_TRUE(WaitShown("SettingsPanel"));
     ASSERT_TRUE(Click("MainMenu/Windows/SettingsPanel/ButtonOk"));
     Frames(30);
     ASSERT_EQ(Player::I().SelectedPlayerData().complexity, kHard);
 
-    // The moves were found with the tutorial off; the road plays without it too.
-    Player::I().SetTutorialEnabled(false);
-    Player::I().Save();
     ASSERT_TRUE(Click("MainMenu/ButtonPlay"));
     ASSERT_TRUE(WaitScene("Comics01", 20));
-    ASSERT_TRUE(ClickThrough("Comics01", "whole_06_first_comic"));
+    ASSERT_TRUE(ClickThrough("Comics01", "whole_07_first_comic"));
     ASSERT_TRUE(WaitScene("MetaMap", 20));
     Frames(45);
-    Shot("whole_07_map");
+    Shot("whole_08_map");
 
     ASSERT_TRUE(StartFromTheMap(1));
-    EXPECT_EQ(PlayLevel(1, taps1, "whole_08_level1"), "MetaMap");
+    EXPECT_EQ(PlayLevel(1, "whole_09_level1"), "MetaMap");
     Frames(45);
-    Shot("whole_09_map_after_level1");
+    Shot("whole_10_map_after_level1");
     ASSERT_TRUE(StartFromTheMap(2));
-    EXPECT_EQ(PlayLevel(2, taps2, "whole_10_level2"), "MetaMap");
+    EXPECT_EQ(PlayLevel(2, "whole_11_level2"), "MetaMap");
     Frames(45);
-    Shot("whole_11_map_after_level2");
+    Shot("whole_12_map_after_level2");
 
     // The road up to the last level as a save holds it: every earlier level won, the comics
     // on the way seen.
@@ -215,22 +147,29 @@ TEST_F(WholeRoadWindowTest, DISABLED_TheFirstTwoLevelsAndTheLastWithTheComicsAro
     engine::SceneManager::LoadScene(game::kMetaMapSceneName);
     ASSERT_TRUE(WaitScene("MetaMap"));
     Frames(45);
-    Shot("whole_12_map_before_the_last_level");
+    Shot("whole_13_map_before_the_last_level");
     ASSERT_TRUE(StartFromTheMap(kLast));
-    ASSERT_EQ(PlayLevel(kLast, tapsLast, "whole_13_level59"), "Comics07");
-    ASSERT_TRUE(ClickThrough("Comics07", "whole_14_last_comic"));
+    ASSERT_EQ(PlayLevel(kLast, "whole_14_level59"), "Comics07");
+    ASSERT_TRUE(ClickThrough("Comics07", "whole_15_last_comic"));
     ASSERT_TRUE(WaitScene("MetaMap", 30));
     Frames(45);
-    Shot("whole_15_map_at_the_end");
+    Shot("whole_16_map_at_the_end");
 
     // What the save file holds now.
     player.Load();
     player.SelectPlayer("Rosa");
     EXPECT_EQ(player.SelectedPlayerData().complexity, kHard);
     for (int level = 1; level <= kLast; ++level)
-        EXPECT_GE(player.levelStars()[static_cast<std::size_t>(level - 1)], 1) << level;
+        EXPECT_EQ(player.levelStars()[static_cast<std::size_t>(level - 1)], 3) << level;
     for (std::size_t comic = 0; comic < player.comicsShowed().size(); ++comic)
         EXPECT_EQ(player.comicsShowed()[comic], 1) << comic;
+
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const bool noPicture = entry.level == engine::LogLevel::Warning &&
+                               (entry.text.find("placeholder") != std::string::npos ||
+                                entry.text.find("is missing") != std::string::npos);
+        EXPECT_FALSE(noPicture || entry.level == engine::LogLevel::Error) << entry.text;
+    }
 }
 
 }  // namespace

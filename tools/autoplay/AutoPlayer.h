@@ -92,7 +92,7 @@ public:
     }
 
     // Plays the level scene that is already loaded, by the front end say, as Play does once it
-    // has loaded the level.
+    // has loaded the level; a level whose clock already runs is taken over as it stands.
     LevelResult PlayLoaded(int level, double timeLimitSeconds = 0.0) {
         LevelResult result;
         result.level = level;
@@ -103,7 +103,7 @@ public:
                              : result.slowestStarLimit > 0 ? 2.0 * result.slowestStarLimit
                                                            : 600.0;
         // Level time stands still if the timer does; frames bound the play all the same.
-        const long maxFrames = static_cast<long>(limit / LevelSession::kFrameTime) + 600;
+        const long maxFrames = static_cast<long>(limit / session_.FrameTime()) + 600;
         long lookAgain = 0;  // a player who found nothing to do looks again a little later
         for (long frame = 0; frame < maxFrames && !Won() && LevelTime() < limit; ++frame) {
             // A tutorial step is read, then its button pressed; while it holds the level, the
@@ -181,6 +181,7 @@ private:
     // camera and the touch path, as a player does. A level scene without its frame windows
     // (a data folder without the interface) is started directly instead.
     void AnswerStartWindows() {
+        if (game::AppTimer::I()->gameTimeScale() > 0.0f) return;
         if (PressWhenShown("StartPanel", "StartPanel/ButtonOk") && ReadStory() &&
             PressWhenShown("StartMessage", "StartMessage/Content/ButtonOk") &&
             session_.StepUntil([] { return game::AppTimer::I()->gameTimeScale() > 0.0f; }, 5.0)) {
@@ -254,7 +255,7 @@ private:
             }
         }
         if (step == nullptr || tutorial->ZoomPending()) return blocked;
-        if (frame - readFrom_ < static_cast<long>(kReadingSeconds / LevelSession::kFrameTime)) {
+        if (frame - readFrom_ < static_cast<long>(kReadingSeconds / session_.FrameTime())) {
             return blocked;
         }
         if (toolkit::TouchItem* button = StepButton(step->transform())) {
@@ -301,7 +302,7 @@ private:
         const auto* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
         if (camera == nullptr) return;
         const engine::Vector3 screen = camera->WorldToScreenPoint(at);
-        session_.Engine().Tap({screen.x, screen.y});
+        session_.TapScreen({screen.x, screen.y});
         session_.Step();
     }
 
@@ -313,7 +314,7 @@ private:
         const auto* camera = cameraObject->GetComponent<engine::Camera>();
         if (camera == nullptr) return false;
         const engine::Vector3 screen = camera->WorldToScreenPoint(go->transform()->position());
-        session_.Engine().Tap({screen.x, screen.y});
+        session_.TapScreen({screen.x, screen.y});
         session_.Step();
         return true;
     }

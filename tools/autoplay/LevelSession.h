@@ -1,16 +1,21 @@
 // One level scene run headless, as the autoplayer and the level tests drive it: the packaged data
 // from a folder, a save folder of the caller's (never the player's own), a fresh profile, the start
 // dismissed, taps on map objects by id through the engine's touch and hit-test path, and fixed
-// frame steps.
+// frame steps. A session can also play in an engine it is given, a window's say, that its caller
+// has set up.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -26,6 +31,28 @@
 
 namespace autoplay {
 
+// What a session runs its frames and its touches through.
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    virtual void Step() = 0;
+    // The game time a frame lasts.
+    virtual double FrameTime() const = 0;
+    // Touch 0 goes down at the screen point (y up from the bottom) in one frame and comes up in
+    // the next; both frames run.
+    virtual void Tap(engine::Vector2 screenPoint) = 0;
+};
+
+// The session's own engine on the headless backend.
+class HeadlessDriver final : public FrameDriver {
+public:
+    explicit HeadlessDriver(double frameTime) : engine(frameTime) {}
+    void Step() override { engine.Step(); }
+    double FrameTime() const override { return engine.backend.frameTime(); }
+    void Tap(engine::Vector2 screenPoint) override { engine.Tap(screenPoint); }
+    engine::HeadlessEngine engine;
+};
+
 class LevelSession {
 public:
     static constexpr double kFrameTime = 1.0 / 60.0;
@@ -33,7 +60,7 @@ public:
     LevelSession(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder,
                  std::uint64_t seed = 1234, const std::string& profile = "Tester",
                  int difficulty = 1)
-        : engine_(kFrameTime) {
+        : own_(std::make_unique<HeadlessDriver>(kFrameTime)), driver_(*own_) {
         engine::Random::InitState(seed);
         engine::Paths::SetDataFolder(dataFolder);
         engine::Paths::SetSaveFolder(saveFolder);
@@ -49,7 +76,12 @@ public:
         game::RegisterGameScene();
         game::RegisterTemplates();
     }
-    ~LevelSession() { engine::Paths::ResetOverrides(); }
+    // Plays in the engine behind the driver, whose data, save, profile and scenes the caller
+    // has set up.
+    explicit LevelSession(FrameDriver& driver) : driver_(driver) {}
+    ~LevelSession() {
+        if (own_) engine::Paths::ResetOverrides();
+    }
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
 
@@ -58,7 +90,7 @@ public:
     bool Load(int level) {
         game::Player::I().SetCurrentLevel(level);
         engine::SceneManager::LoadScene(game::kGameSceneName);
-        engine_.Step(2);
+        Step(2);
         return game::LevelDataManager::I()->IsLoaded();
     }
     // The player dismisses the start message: game time runs. Once the start message is a
@@ -88,25 +120,45 @@ public:
             const engine::Vector3 was = camera->transform()->position();
             camera->transform()->SetPosition({at.x, at.y, was.z});
         }
-        return engine_.TapWorld(at);
+        const engine::Camera* camera = engine::Camera::main();
+        if (camera == nullptr) return false;
+        TapScreen(camera->WorldToScreenPoint(at).xy());
+        return true;
     }
+    // Touch 0 down and up at a screen point; both frames run.
+    void TapScreen(engine::Vector2 screenPoint) { driver_.Tap(screenPoint); }
 
-    void Step(int frames = 1) { engine_.Step(frames); }
-    void StepSeconds(double seconds) { engine_.StepSeconds(seconds); }
+    void Step(int frames = 1) {
+        for (int k = 0; k < frames; ++k) driver_.Step();
+    }
+    double FrameTime() const { return driver_.FrameTime(); }
+    // As many frames as it takes for their times to add up to seconds.
+    void StepSeconds(double seconds) {
+        // The small margin keeps 1.0 / 0.1 at ten frames despite rounding.
+        if (FrameTime() > 0.0) Step(static_cast<int>(std::ceil(seconds / FrameTime() - 1e-6)));
+    }
     // Steps until done() holds or maxSeconds have passed; whether it held.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
-        const int frames = static_cast<int>(maxSeconds / kFrameTime) + 1;
+        const int frames = static_cast<int>(maxSeconds / FrameTime()) + 1;
         for (int k = 0; k < frames; ++k) {
             if (done()) return true;
-            engine_.Step();
+            driver_.Step();
         }
         return done();
     }
 
-    engine::HeadlessEngine& Engine() { return engine_; }
+    // The session's own headless engine; only a session that made its own has one.
+    engine::HeadlessEngine& Engine() {
+        if (!own_) {
+            engine::Log::Error("LevelSession: a session in a given engine has no headless one");
+            std::abort();
+        }
+        return own_->engine;
+    }
 
 private:
-    engine::HeadlessEngine engine_;
+    std::unique_ptr<HeadlessDriver> own_;
+    FrameDriver& driver_;
 };
 
 }  // namespace autoplay

@@ -423,6 +423,13 @@ private:
                 continue;
             }
             if (tasks[k].task_amount <= 0) Report(name + " asks for nothing");
+            // A gathering goal counts the stock, and a goal once met stays met: one the start
+            // stock already meets is done before the level begins and shows as 0.
+            if (const auto stock = StartStock(task);
+                stock && tasks[k].task_amount > 0 && *stock >= tasks[k].task_amount) {
+                Report(name + " is met by the start stock (" + std::to_string(*stock) + " of " +
+                       std::to_string(tasks[k].task_amount) + ")");
+            }
             if (const auto why = NeverAdvances(task)) {
                 Report(name + " never advances: " + *why);
             } else if (know_.taskHasMapping && !know_.taskHasMapping(task)) {
@@ -434,6 +441,23 @@ private:
                 Report(name + " asks for a level the start condition does not allow (" +
                        std::to_string(limit->first) + ")");
             }
+        }
+    }
+
+    // What the level starts with of the resource a gathering goal counts; none for other goals.
+    std::optional<int> StartStock(game::TaskType task) const {
+        const auto& start = level_.start_condition;
+        switch (task) {
+            case game::TaskType::gather_food:
+                return start.food;
+            case game::TaskType::gather_wood:
+                return start.wood;
+            case game::TaskType::gather_stone:
+                return start.stone;
+            case game::TaskType::gather_gem:
+                return start.gem;
+            default:
+                return std::nullopt;
         }
     }
 

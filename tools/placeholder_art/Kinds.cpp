@@ -2504,6 +2504,20 @@ bool PaintIcon(Pen& p, const std::string& n) {
         Person(p, Figure::Jester);
         return true;
     }
+    // A building out of order: a red disc split by a crack; its worker's call for help, a
+    // worker's head on amber.
+    if (n == "ico_broken") {
+        disc(pal::red);
+        p.Line(0.5f, 0.12f, 0.4f, 0.42f, pal::white, 0.08f);
+        p.Line(0.4f, 0.42f, 0.6f, 0.58f, pal::white, 0.08f);
+        p.Line(0.6f, 0.58f, 0.48f, 0.88f, pal::white, 0.08f);
+        return true;
+    }
+    if (n == "ico_broken_head") {
+        disc({0.95f, 0.65f, 0.15f});
+        Person(p, Figure::Worker);
+        return true;
+    }
     return false;
 }
 

@@ -78,7 +78,9 @@ enum class Family {
     Flag,
     // The level's ground picture and its horizon band, one of each per chapter.
     Field,
-    Horizon
+    Horizon,
+    // The level start window's picture of the chapter's land: its sky and hills over its ground.
+    World
 };
 
 Family FamilyOf(const SpriteName& s) {
@@ -88,6 +90,7 @@ Family FamilyOf(const SpriteName& s) {
     if (s.collection == "icons") return Family::Icon;
     if (s.collection == "units") return Family::Figure;
     if (s.collection == "gui" && n.rfind("flag_", 0) == 0) return Family::Flag;
+    if (s.collection == "gui" && n.rfind("sp_world", 0) == 0) return Family::World;
     if (s.collection == "gui") return n == "white" ? Family::Solid : Family::Panel;
     if (s.collection == "scenery" && (n.rfind("ground_", 0) == 0 || n == "grounda"))
         return Family::Field;
@@ -177,6 +180,9 @@ void DefaultSize(SpriteName& s) {
             break;
         case Family::Horizon:
             w = 512, h = 384;
+            break;
+        case Family::World:
+            w = 160, h = 160;
             break;
     }
     s.width = w;
@@ -622,6 +628,14 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
                 case Family::Horizon:
                     PaintHorizon(c, s.name);
                     break;
+                case Family::World:
+                    PaintField(c, s.name);
+                    PaintHorizon(c, s.name);
+                    for (const float edge : {0.0f, 1.0f}) {
+                        c.Box(0, edge * (c.h() - 3), c.w(), 3, {0.25f, 0.2f, 0.15f});
+                        c.Box(edge * (c.w() - 3), 0, 3, c.h(), {0.25f, 0.2f, 0.15f});
+                    }
+                    break;
                 case Family::Glow:
                     // Soft rings that brighten toward the middle.
                     for (int ring = 0; ring < 6; ++ring) {
@@ -642,7 +656,7 @@ SDL_Surface* Paint(const SpriteName& s, TTF_Font* labelFont) {
     // (--sheet) names every picture.
     if (!MapArt(s) && family != Family::Tile && family != Family::Panel &&
         family != Family::Solid && family != Family::Glow && family != Family::Flag &&
-        family != Family::Field && family != Family::Horizon) {
+        family != Family::Field && family != Family::Horizon && family != Family::World) {
         DrawLabel(surface, s.label.empty() ? s.name : s.label, labelFont);
     }
     return surface;

@@ -738,6 +738,12 @@ const FaultCase kFaults[] = {
          l.start = R"({"house01": 1, "artefactEnabled": 1, "showArtefact_Time": 10})";
      },
      "artefactEnabled is set, but the level has no Obj_artefact"},
+    {"a gathering goal the start stock meets",
+     [](MiniLevel& l) {
+         l.start = R"({"house01": 1, "wood": 30})";
+         l.tasks = R"([{"task_type": 2, "task_amount": 30}])";
+     },
+     "task 1 (gather_wood) is met by the start stock (30 of 30)"},
     {"fountain on level 24 without a pipe chest",
      [](MiniLevel& l) {
          l.objects = MiniObjectsAnd(R"({"id": 2, "type": 399, "object_pointId": 3})");

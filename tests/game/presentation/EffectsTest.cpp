@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "game/presentation/EffectManager.h"
 #include "game/presentation/Effects.h"
 #include "support/TempDir.h"
+#include "toolkit/Sprite.h"
 #include "toolkit/TextMesh.h"
 
 namespace {
@@ -156,6 +158,25 @@ TEST_F(EffectsTest, TheFlightFollowsItsArcAndLandsOnItsTargetInOneSecond) {
     EXPECT_FALSE(landed) << "it lands, then its stars fade";
     app.StepSeconds(0.2);
     EXPECT_TRUE(landed);
+}
+
+// A product in the air looks as its kind does lying on the map: a pile by its resource, an item
+// obstacle by its own look (never by the kind's bare name, which no atlas holds).
+TEST_F(EffectsTest, AFlyingItemLooksAsItsKindDoesOnTheMap) {
+    using OT = game::ObjectType;
+    const std::pair<OT, const char*> rows[] = {
+        {OT::Res_Wood, "res_wood"},
+        {OT::Res_Stone, "res_stone"},
+        {OT::Obst_inv_it16, "obst_inv_it16"},
+        {OT::Obst_inv_it2_metal_ingot, "res_inv_it2_metal_ingot"}};
+    for (const auto& [type, sprite] : rows) {
+        auto* flight = dynamic_cast<game::EffectItemFly*>(
+            effects->CreateEffect(EffectType::kEffect_ItemFly, engine::Vector3{}, nullptr, false));
+        ASSERT_NE(flight, nullptr);
+        flight->Play({0, 0, 0}, {100, 0, 0}, type);
+        ASSERT_NE(flight->obstacle.Get(), nullptr);
+        EXPECT_EQ(flight->obstacle->spriteName(), sprite) << static_cast<int>(type);
+    }
 }
 
 TEST_F(EffectsTest, AFlightHoldsStillWhileTheInterfaceClockDoesAndHoldsTheFinish) {

@@ -5,7 +5,7 @@ from kit import SITE
 DESIGN = {
     "start": {"food": 20, "wood": 30, "house01": 1, "sawmill01": 1},
     "tasks": [("restore_farm", 1), ("build_bridge", 1), ("build_sawmill01", 1),
-              ("gather_food", 40), ("gather_wood", 30)],
+              ("gather_food", 40), ("gather_wood", 50)],
     "stars": (120, 180, 300),
     "points": {1: (0, 0), 2: (-350, 0), 3: (-600, 180), 4: (-600, -180), 5: (0, 300),
                6: (0, -300), 7: (350, 0), 8: (650, 0), 9: (850, 220), 10: (850, -220)},

@@ -32,6 +32,6 @@ DESIGN = m.design(
            "humoristhouse01": 1, "artefactEnabled": 1, "startArtefact_Time": 20,
            "showArtefact_Time": 30, "availableBoosts": [2]},
     tasks=[("remove_swamp", 1), ("build_humorist_house01", 1), ("remove_wood", 2),
-           ("build_sawmill01", 1), ("gather_wood", 60)],
+           ("build_sawmill01", 1), ("gather_wood", 80)],
     stars=(100, 150, 210),
 )

@@ -37,6 +37,6 @@ DESIGN = m.design(
            "artefactEnabled": 1, "startArtefact_Time": 25, "showArtefact_Time": 30,
            "availableBoosts": []},
     tasks=[("remove_pit", 2), ("remove_stairs", 1), ("build_mine01", 1),
-           ("gather_coll_anchor", 1), ("gather_gem", 6), ("gather_wood", 40)],
+           ("gather_coll_anchor", 1), ("gather_gem", 6), ("gather_wood", 80)],
     stars=(250, 370, 530),
 )

@@ -40,6 +40,6 @@ DESIGN = m.design(
            "humoristhouse01": 1, "artefactEnabled": 1, "startArtefact_Time": 25,
            "showArtefact_Time": 30, "availableBoosts": []},
     tasks=[("plant_tree", 2), ("remove_stone", 1), ("remove_wood", 1), ("remove_pit", 1),
-           ("gather_coll_crystal_ball", 1), ("gather_gem", 8)],
+           ("gather_coll_crystal_ball", 1), ("gather_gem", 14)],
     stars=(130, 190, 280),
 )

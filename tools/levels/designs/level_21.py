@@ -56,8 +56,8 @@ DESIGN = m.design(
     start={"food": 60, "wood": 160, "stone": 60, "gem": 20, "house01": 3, "barracks01": 1,
            "quarry01": 1, "humoristhouse01": 1, "availableBoosts": [1, 3]},
     tasks=[("build_uniqobjquest_q3", 1), ("build_obelisk", 1), ("plant_tree", 3),
-           ("remove_pit", 3), ("gather_coll_harpy_helmet", 1), ("gather_stone", 60)],
+           ("remove_pit", 3), ("gather_coll_harpy_helmet", 1), ("gather_stone", 70)],
     ground=off_roads(patch(2, -1000, -650, 1), m.points, m.joints),
-    stars=(195, 265, 390),
+    stars=(265, 340, 460),
     extra={"enemies": [enemy(1, "kObject_Enemy_Bearsmall", [w3, w2, w1, mother], 40)]},
 )

@@ -58,7 +58,7 @@ DESIGN = m.design(
            "sawmill01": 2, "quarry01": 2, "availableBoosts": [1, 3],
            "artefactEnabled": 1, "startArtefact_Time": 50, "showArtefact_Time": 12},
     tasks=[("build_sawmill02", 1), ("build_quarry02", 1), ("remove_pit", 3),
-           ("remove_swamp", 2), ("gather_wood", 60), ("gather_stone", 80)],
+           ("remove_swamp", 2), ("gather_wood", 90), ("gather_stone", 80)],
     ground=off_roads(patch(4, 1350, 150, 1) + patch(2, -1000, -650, 1), m.points, m.joints),
     stars=(160, 215, 320),
 )

@@ -43,7 +43,7 @@ dress(m, ["Env_tree_orange_01", "Env_tree_orange_02", "Env_green_bush_1", "Env_r
 DESIGN = m.design(
     start={"food": 40, "wood": 40, "stone": 60, "gem": 0, "house01": 2, "mill01": 1, "quarry01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
-    tasks=[("plant_tree", 2), ("restore_net", 1), ("remove_pit", 2), ("gather_stone", 40)],
+    tasks=[("plant_tree", 2), ("restore_net", 1), ("remove_pit", 2), ("gather_stone", 80)],
     stars=(90, 140, 230),
     ground=ground_patch(2, 1700, -100, 350, m.points, m.joints)
     + ground_patch(2, 1500, 600, 250, m.points, m.joints),

@@ -42,7 +42,7 @@ DESIGN = m.design(
     start={"food": 40, "wood": 60, "stone": 40, "gem": 10, "house01": 2, "mill01": 1,
            "artefactEnabled": 1, "startArtefact_Time": 20, "showArtefact_Time": 30},
     tasks=[("build_cableway", 1), ("remove_fish", 2), ("gather_coll_kraken_tentacle", 1),
-           ("gather_gem", 5)],
+           ("gather_gem", 14)],
     stars=(60, 90, 150),
     ground=ground_patch(2, -380, -420, 230, m.points, m.joints)
     + ground_patch(2, -380, 420, 230, m.points, m.joints)

@@ -33,7 +33,7 @@ DESIGN = m.design(
     start={"food": 40, "wood": 60, "stone": 120, "house01": 3, "mill01": 1, "quarry01": 1,
            "sawmill01": 1, "crashbuildenabled": 1, "crash_minTime": 15, "crash_maxTime": 25},
     tasks=[("remove_stairs", 4), ("remove_stone", 2), ("remove_pit", 2),
-           ("restore_buildings", 1), ("gather_stone", 60)],
+           ("restore_buildings", 1), ("gather_stone", 140)],
     stars=(110, 170, 250),
     # The hill is bare limestone.
     ground=ground_disc(m, 4, -700, -1000, 220) + ground_disc(m, 4, 900, -1000, 180),

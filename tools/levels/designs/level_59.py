@@ -56,7 +56,7 @@ branch(m, hub, 265, stations(
     [None, "Obst_Stone01", None, None, None, "Obst_Pit01", None],
     [W, P, ("Obj_Cableway", {"additionalInfo_1": 6}),
      ("Obj_Cableway", {"additionalInfo_1": 6, "additionalInfo_2": 1}), hamlet(-90, "Obst_Pit01"),
-     ("Obj_MagicLamp", {"additionalInfo_2": 7}), ("Obst_Ifrit", {"additionalInfo_2": 7}),
+     ("Obj_MagicLamp", {"additionalInfo_2": 3}), ("Obst_Ifrit", {"additionalInfo_2": 3}),
      ("Obj_Quarry02", {}), S, P, W, G, S]),
     bend=2, approach=1, waypoints=2, step=210)
 branch(m, hub, 315, stations(
