@@ -5,7 +5,6 @@
 // has set up.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -115,13 +114,14 @@ public:
     // The same for any object on the map, the walkers too, which have no level id.
     bool TapObject(const game::BaseObject& obj) {
         if (!obj.gameObject()->activeInHierarchy()) return false;
-        const engine::Vector3 at = obj.transform()->position();
-        if (engine::Camera* camera = engine::Camera::main()) {
-            const engine::Vector3 was = camera->transform()->position();
-            camera->transform()->SetPosition({at.x, at.y, was.z});
+        engine::Camera* camera = engine::Camera::main();
+        if (camera == nullptr) {
+            engine::Log::Error("TapObject: no camera to tap through");
+            return false;
         }
-        const engine::Camera* camera = engine::Camera::main();
-        if (camera == nullptr) return false;
+        const engine::Vector3 at = obj.transform()->position();
+        const engine::Vector3 was = camera->transform()->position();
+        camera->transform()->SetPosition({at.x, at.y, was.z});
         TapScreen(camera->WorldToScreenPoint(at).xy());
         return true;
     }
@@ -134,8 +134,7 @@ public:
     double FrameTime() const { return driver_.FrameTime(); }
     // As many frames as it takes for their times to add up to seconds.
     void StepSeconds(double seconds) {
-        // The small margin keeps 1.0 / 0.1 at ten frames despite rounding.
-        if (FrameTime() > 0.0) Step(static_cast<int>(std::ceil(seconds / FrameTime() - 1e-6)));
+        Step(engine::HeadlessEngine::FramesFor(seconds, FrameTime()));
     }
     // Steps until done() holds or maxSeconds have passed; whether it held.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds) {

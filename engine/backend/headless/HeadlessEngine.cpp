@@ -16,10 +16,13 @@ void HeadlessEngine::Step(int frames) {
 }
 
 void HeadlessEngine::StepSeconds(double seconds) {
-    const double dt = backend.frameTime();
-    if (dt <= 0.0) return;
+    Step(FramesFor(seconds, backend.frameTime()));
+}
+
+int HeadlessEngine::FramesFor(double seconds, double frameTime) {
+    if (frameTime <= 0.0) return 0;
     // The small margin keeps 1.0 / 0.1 at ten frames despite rounding.
-    Step(static_cast<int>(std::ceil(seconds / dt - 1e-6)));
+    return static_cast<int>(std::ceil(seconds / frameTime - 1e-6));
 }
 
 void HeadlessEngine::Tap(Vector2 screenPoint) {

@@ -19,6 +19,8 @@ public:
     void Step(int frames = 1);
     // As many frames as it takes for the frame times to add up to seconds.
     void StepSeconds(double seconds);
+    // How many frames of frameTime that is; none when frameTime is not above 0.
+    static int FramesFor(double seconds, double frameTime);
     // Touch 0 goes down at the screen point in the next frame and comes up in the one after;
     // both frames run.
     void Tap(Vector2 screenPoint);
